@@ -167,53 +167,13 @@ void ShowRiseWarning(double rise) {
   }
 }
 
-// The sweep point at a place along the axis: the one at or just below it,
-// held to the points the plot wrote (1 to its count), so that the left end
-// of the axis reads the first plotted point; -1 for a place that is not a
-// number.
-long IndexAt(double place) {
-  const double i = std::floor(place);
-  if (!(i >= 0 && i <= 1e6)) return -1;
-  return std::max(1L, std::min(static_cast<long>(i), static_cast<long>(gGraph.GraphPointCount)));
-}
-
-// The readouts of one point of the plotted arrays, when it is there.
+// One point of the plotted arrays, when it is there.
 double PointOf(const std::vector<double>& values, long i, bool& ok) {
   if (i < 0 || static_cast<std::size_t>(i) >= values.size()) {
     ok = false;
     return 0;
   }
   return values[static_cast<std::size_t>(i)];
-}
-
-// The capacitance-change graph's readouts of point k: change, capacitance,
-// and, when asked, the voltage.
-void ShowVoltagePoint(long k, bool withVolts) {
-  bool ok = true;
-  const double change = PointOf(gGraph.GraphY3, k, ok);
-  const double left = PointOf(gGraph.GraphY2, k, ok);
-  const double volts = PointOf(gGraph.GraphY1, k, ok);
-  if (!ok) return;
-  SetReadout(1, change);
-  SetReadout(2, left);
-  // The step's voltage as the round number it is.
-  if (withVolts) F_QuentaGrafForm().Text2[0].setText(RoundSig3DecimalText(volts));
-}
-
-// The plotted point of the capacitance-change curve, 1 to `last`, whose
-// voltage lies nearest to `volts`; `last` when there is none.
-long NearestVoltagePoint(double volts, long last) {
-  long nearest = last;
-  double distance = HUGE_VAL;
-  for (long k = 1; k <= last; ++k) {
-    bool ok = true;
-    const double d = std::fabs(PointOf(gGraph.GraphY1, k, ok) - volts);
-    if (ok && d < distance) {
-      distance = d;
-      nearest = k;
-    }
-  }
-  return nearest;
 }
 
 // Guards the clamp of the first readout box against running again inside
@@ -334,53 +294,28 @@ void F_QuentaGrafForm_GSGraf_PointerMoveEvent(double h, double v, double x, doub
   f.Text2[0].setBackColor(ui::colors::white);
 
   const int kind = f.GrafName.listIndex();
+  // The first box names the pointer's abscissa: the rise, the frequency
+  // (to three decimals on the ESR and impedance graph) or the voltage; left
+  // of the capacitance-change plot, the curve's first voltage.
   if (kind == kTemperatureRise) {
-    ShowRiseWarning(y);
     SetReadout(0, y);
+  } else if (kind == kEsrImpedance) {
+    f.Text2[0].setText(UpToThreeDecimals(x));
+  } else if (kind == kCapacitanceChange && h < P(7)) {
+    bool ok = true;
+    const double first = PointOf(gGraph.GraphY1, 1, ok);
+    f.Text2[0].setText(RoundSig3DecimalText(ok ? first : x));
   } else {
-    if (kind != kCapacitanceChange) f.Label11.setVisible(false);
     SetReadout(0, x);
   }
-
+  if (kind != kTemperatureRise && kind != kCapacitanceChange) f.Label11.setVisible(false);
   MoveCursorLine(kind, kind == kTemperatureRise ? v : h);
 
-  bool ok = true;
-  if (IsFrequencyKind(kind)) {
-    const long i = IndexAt(735 * (Log10(x) - Log10(xMin)) / (Log10(xMax) - Log10(xMin)));
-    if (kind == kEsrImpedance) f.Text2[0].setText(UpToThreeDecimals(x));
-    const double first = PointOf(gGraph.GraphY1, i, ok);
-    if (kind == kEsrImpedance) {
-      const double second = PointOf(gGraph.GraphY2, i, ok);
-      if (ok) {
-        SetReadout(1, first / 1000);
-        SetReadout(2, second / 1000);
-      }
-    } else if (ok) {
-      SetReadout(1, first);
-    }
-  } else if (kind == kTemperatureRise) {
-    const float span = yMax - yMin;
-    const long i = IndexAt(450 * (y - yMin) / span);
-    const double current = PointOf(gGraph.GraphY1, i, ok);
-    if (ok) SetReadout(1, current);
-  } else {
-    // The first point within 3 % of the pointer's voltage, else the point
-    // nearest to it: the last one beyond the curve's end, or one between
-    // the low points, which lie further apart than 3 % of their voltage.
-    const double u = x < 0.075 ? 0.075 : x;
-    const long last = gGraph.CurveLastPoint;
-    long match = -1;
-    for (long k = 1; k <= last - 1 && match < 0; ++k) {
-      const double volts = LeadingNumber(FormatFixed(PointOf(gGraph.GraphY1, k, ok), 2));
-      if (ok && volts > 0.97 * u && volts < 1.03 * u) match = k;
-    }
-    if (match >= 0)
-      ShowVoltagePoint(match, false);
-    else
-      ShowVoltagePoint(NearestVoltagePoint(x, last), true);
-    // Left of the plot the first point.
-    if (h < P(7)) ShowVoltagePoint(1, true);
-  }
+  // The values beside it are those of the abscissa it names, as typing that
+  // number into the box gives them, not those of a plotted point nearby.
+  const double named = LeadingNumber(f.Text2[0].text());
+  if (kind == kTemperatureRise) ShowRiseWarning(named);
+  WriteValuesAt(kind, named);
   gGraph.CursorLineShown = true;
   f.ManualChange = true;
 }

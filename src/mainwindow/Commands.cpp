@@ -7,7 +7,9 @@
 #include "catalogue/FileLookup.h"
 #include "mainwindow/Calculate.h"
 #include "mainwindow/MainForm.h"
+#include "mainwindow/OperatingInputs.h"
 #include "mainwindow/Program.h"
+#include "mainwindow/VoltagePanel.h"
 
 namespace quenta {
 
@@ -74,6 +76,11 @@ void CalculateByKey() {
     F_QuentaMainForm().Command1.setFocus();
   }
   Command1_Click();
+}
+
+void EndTyping() {
+  EndTemperatureTyping();
+  EndVoltageTyping();
 }
 
 namespace {

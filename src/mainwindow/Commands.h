@@ -24,6 +24,11 @@ bool Command1_Click();
 // run stands for that one, so the key calculates once.
 void CalculateByKey();
 
+// Ends the typing in the temperature and voltage boxes before a command
+// reads the window without moving the focus (Print by its access key, say):
+// each box shows the number in use, and nothing is calculated.
+void EndTyping();
+
 // The Graph command: calculates as Calculate does and, when that reaches
 // the results, opens the graph window on the part.
 void Command3_Click();

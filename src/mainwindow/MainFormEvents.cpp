@@ -81,6 +81,7 @@ void ConnectMainFormHandlers(MainForm& f) {
   f.Command6.onClick = Command6_Click;
   f.HScroll1.onChange = HScroll1_Change;
   f.Text2.onChange = Text2_Change;
+  f.Text2.onLostFocus = EndVoltageTyping;
   if (Extension()) Extension()(f);
 }
 

@@ -38,7 +38,7 @@ double FrequencyInRange(double kilohertz) {
   return kilohertz > kHighestKilohertz ? kHighestKilohertz : kilohertz;
 }
 
-// Set while a box moves its bar for a number still being typed.
+// Set while a box moves its bar for a text typed into it.
 bool gKeepTypedText = false;
 
 void Colour(ui::Control& box, TempLevel level) {
@@ -60,14 +60,14 @@ void Colour(ui::Control& box, TempLevel level) {
 
 }  // namespace
 
-void MoveBarForTypedText(ui::ScrollBar& bar, int position, bool keepTypedText) {
+void MoveBarForTypedText(ui::ScrollBar& bar, int position) {
   // Put back as it was however the move ends, or every later move would
   // leave its box alone.
   struct Restore {
     bool saved = gKeepTypedText;
     ~Restore() { gKeepTypedText = saved; }
   } restore;
-  gKeepTypedText = keepTypedText;
+  gKeepTypedText = true;
   bar.setValue(position);
 }
 
@@ -146,17 +146,16 @@ void T_TempAmbient_Change() {
   gTemps.TempAmbient =
       static_cast<int16_t>(TypedTemperature(text, kAmbientLowest, kAmbientHighest));
   {
-    // The bar may write the box back ("30x" becomes "30"): one change,
-    // one calculation. A number still being typed ("-." of "-.5") stays.
+    // The box keeps what was typed, so that the next key goes on from it
+    // ("-0" of "-05" is not written back as "0"): one change, one
+    // calculation.
     const HeldCalculations held;
-    MoveBarForTypedText(f.HS_TempAmbient, gTemps.TempAmbient + kAmbientOffset,
-                        NumberUnfinished(text));
+    MoveBarForTypedText(f.HS_TempAmbient, gTemps.TempAmbient + kAmbientOffset);
   }
   Calculate();
 }
 
-// Leaving the box shows the temperature in use, the bar's, again.
-void T_TempAmbient_LostFocus() { HS_TempAmbient_Change(); }
+void T_TempAmbient_LostFocus() { EndTemperatureTyping(); }
 
 void HS_TempRise_Change() {
   if (TypedTextKept()) return;
@@ -166,31 +165,24 @@ void HS_TempRise_Change() {
 
 void T_TempRise_Change() {
   MainForm& f = F_QuentaMainForm();
-  const std::string text = f.T_TempRise.text();
-  const int rise = TypedTemperature(text, 0, kRiseHighest);
+  const int rise = TypedTemperature(f.T_TempRise.text(), 0, kRiseHighest);
   gTemps.TempRise = static_cast<int16_t>(rise);
-  // A number still being typed ("2." of "2.5") counts as its leading
-  // number and stays as typed; written back, the next digit would go on
-  // from the whole number and make another one ("25").
-  const bool typing = NumberUnfinished(text);
   {
-    // The box is written back ("05" becomes "5"): one change, one
-    // calculation.
+    // The box keeps what was typed ("3," of "3,5" is not written back as
+    // "3", nor "-1" of "-12" as "0"): one change, one calculation.
     const HeldCalculations held;
-    MoveBarForTypedText(f.HS_TempRise, rise, typing);
-    if (!typing) f.T_TempRise.setText(std::to_string(rise));
+    MoveBarForTypedText(f.HS_TempRise, rise);
   }
-  // The caret goes to the end of the box, nothing selected.
-  if (!typing) f.T_TempRise.setSelStart(static_cast<int>(f.T_TempRise.text().size()));
   Calculate();
 }
 
-// Leaving the box ends the typing: a number left unfinished ("2.") shows
-// as the whole number in use. That rise is the one calculated already, so
-// the write calculates nothing.
-void T_TempRise_LostFocus() {
-  if (!NumberUnfinished(F_QuentaMainForm().T_TempRise.text())) return;
+void T_TempRise_LostFocus() { EndTemperatureTyping(); }
+
+void EndTemperatureTyping() {
+  // The temperatures in use are those calculated already: the writes
+  // calculate nothing.
   const HeldCalculations held;
+  HS_TempAmbient_Change();
   HS_TempRise_Change();
 }
 

@@ -26,15 +26,20 @@ void T_TempAmbient_LostFocus();
 void HS_TempRise_Change();
 void T_TempRise_Change();
 void T_TempRise_LostFocus();
+// The typing in the ambient and rise boxes ends: each shows the whole
+// number in use, as its bar writes it ("12.9" shows as "12", "-" as the
+// ambient in use), and nothing is calculated. Leaving a box ends it, and so
+// does every command that reads the boxes.
+void EndTemperatureTyping();
 // Focus into the frequency or rise box selects its whole text.
 void T_Frequency_GotFocus();
 void T_TempRise_GotFocus();
 
-// Moves a bar for a value typed into its box. When keepTypedText is set
-// (the box holds a number still being typed, "2." of "2.5") the bar's
-// change handler, which asks TypedTextKept(), leaves the box's text as it
-// stands, so that the next key goes on from what was typed.
-void MoveBarForTypedText(ui::ScrollBar& bar, int position, bool keepTypedText);
+// Moves a bar for a value typed into its box. The bar's change handler,
+// which asks TypedTextKept(), leaves the box's text as it stands: the
+// program never writes a box while the user types in it, so that the next
+// key goes on from what was typed ("3,5" stays "3,5", never "35").
+void MoveBarForTypedText(ui::ScrollBar& bar, int position);
 bool TypedTextKept();
 
 // The frequency scale of HS_Frequency: position 0 is 50 Hz, 500 is 100 MHz,

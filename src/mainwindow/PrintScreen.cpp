@@ -1,6 +1,7 @@
 #include "mainwindow/PrintScreen.h"
 
 #include "catalogue/DesignState.h"
+#include "mainwindow/Commands.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/Report.h"
 #include "ui/Printer.h"
@@ -49,6 +50,8 @@ std::string DatasheetDocument(int series, int caseIndex) {
 }
 
 void Command5_Click() {
+  // The boxes on the page show the numbers in use.
+  EndTyping();
   MainForm& f = F_QuentaMainForm();
   // The notice belongs to a Z5U part of maker entry; a military entry
   // keeps the dielectric index of the maker part it left, but not its notice.

@@ -6,6 +6,7 @@
 #include "catalogue/NumberHelpers.h"
 #include "catalogue/NumberText.h"
 #include "engine/ChipDesign.h"
+#include "mainwindow/Commands.h"
 #include "mainwindow/MainForm.h"
 #include "ui/Printer.h"
 #include "ui/Services.h"
@@ -109,6 +110,8 @@ std::vector<std::string> ReportNotice() {
 }
 
 void Command2_Click() {
+  // The page names the temperatures designed, not a text still being typed.
+  EndTyping();
   MainForm& f = F_QuentaMainForm();
   ui::Printer& printer = ui::services().printer();
   try {

@@ -115,12 +115,10 @@ void Text2_Change() {
   if (std::isnan(v)) v = 0;
   if (v >= limit) {
     // At or beyond the end of the curve: its last point, with the scroll
-    // bar there too. Both writes end their chains (see HScroll1_Change).
-    // A number still being typed ("100e" of "100e-1") stays as typed.
-    const bool typing = NumberUnfinished(f.Text2.text());
-    if (!typing) f.Text2.setText(RoundSig3DecimalText(At(c.volts, last)));
+    // bar there too. The box keeps what was typed until the typing ends
+    // ("1124" may become "1124e-1").
     v = limit;
-    MoveBarForTypedText(f.HScroll1, last, typing);
+    MoveBarForTypedText(f.HScroll1, last);
   }
 
   // The first point at or above the voltage.
@@ -129,6 +127,17 @@ void Text2_Change() {
   while (i < top && !(At(c.volts, i) >= v)) ++i;
   f.Text3.setText(RoundSig3Text(At(c.change, i)));
   f.Text4.setText(CapacitanceText(c, i));
+}
+
+void EndVoltageTyping() {
+  MainForm& f = F_QuentaMainForm();
+  const PanelCurve& c = Curve();
+  if (c.volts.empty()) return;
+  // A voltage at or beyond the end of the curve shows as the last point's,
+  // as the bar writes it; one within the curve stays as typed.
+  const int last = LastPoint(c);
+  if (LeadingNumber(f.Text2.text()) >= LeadingNumber(FormatGeneral(At(c.volts, last))))
+    f.Text2.setText(RoundSig3DecimalText(At(c.volts, last)));
 }
 
 }  // namespace quenta

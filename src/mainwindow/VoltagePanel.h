@@ -34,8 +34,13 @@ void ShowCapVoltageCurve();
 // the next curve.
 void ClearVoltagePanel();
 
-// Handlers of the main window's panel controls.
+// Handlers of the main window's panel controls. A voltage typed into the
+// box is read at every key and never written back while it is typed.
 void HScroll1_Change();
 void Text2_Change();
+// The typing in the voltage box ends (the box is left, or a command reads
+// the window): a voltage at or beyond the end of the curve shows as the
+// curve's last voltage.
+void EndVoltageTyping();
 
 }  // namespace quenta

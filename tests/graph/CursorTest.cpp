@@ -248,19 +248,29 @@ TEST_F(Cursor, APositionTypedKeyByKeyReadsAsTypedAtOnce) {
   EXPECT_DOUBLE_EQ(lineAt(), 200);
 }
 
-TEST_F(Cursor, ThePointerDrawsOneLineAndReadsThePlottedPoints) {
+// Under the pointer the first box names its abscissa, and the values beside
+// it are that abscissa's, as typing the same number into the box gives
+// them (not those of a plotted point nearby, up to a sweep step away).
+TEST_F(Cursor, ThePointerReadsTheValuesOfTheAbscissaItNames) {
   open();
-  graph().pointerAt(1000, 1);
-  EXPECT_EQ(box(0), "1000.");
+  auto readsAsTyped = [&](double x, double y) {
+    graph().pointerAt(x, y);
+    const std::string named = box(0), first = box(1), second = box(2);
+    type(0, named);
+    EXPECT_EQ(box(1), first) << x << " " << y << " named " << named;
+    EXPECT_EQ(box(2), second) << x << " " << y << " named " << named;
+    leave();
+    return named;
+  };
+  EXPECT_EQ(readsAsTyped(1000, 1), "1000.");
   EXPECT_DOUBLE_EQ(lineAt(), xOfKhz(1000));
-  // Between sweep points 441 and 442: the readouts show point 441.
-  const int i = 441;
+  // Between sweep points 441 and 442 (1.6 % apart in frequency): the
+  // values of the frequency named, not of point 441.
   const double between = std::pow(10.0, 5 * 441.5 / 735);
-  graph().pointerAt(between, 1);
-  EXPECT_EQ(box(1), RoundSig3Text(gGraph.GraphY1[i] / 1000));
-  EXPECT_EQ(box(2), RoundSig3Text(gGraph.GraphY2[i] / 1000));
-  graph().pointerAt(12.3456, 1);
-  EXPECT_EQ(box(0), "12.346");
+  readsAsTyped(between, 1);
+  EXPECT_NE(box(2), RoundSig3Text(gGraph.GraphY2[441] / 1000));
+  EXPECT_EQ(readsAsTyped(1111.255, 1), "1111.255");
+  EXPECT_EQ(readsAsTyped(12.3456, 1), "12.346");
   EXPECT_EQ(lines().size(), 1u);
   // On a limit the pointer is inside; beyond one nothing changes.
   graph().pointerAt(100000, 100);
@@ -273,10 +283,16 @@ TEST_F(Cursor, ThePointerDrawsOneLineAndReadsThePlottedPoints) {
   graph().pointerAt(NAN, 1);
   EXPECT_DOUBLE_EQ(lineAt(), 1200);
 
-  choose(kMaxCurrent);
-  graph().pointerAt(between, 1);
-  EXPECT_EQ(box(0), RoundSig3Text(between));
-  EXPECT_EQ(box(1), RoundSig3Text(gGraph.GraphY1[i]));
+  for (int kind : {kMaxCurrent, kMaxRipple, kPhaseAngle}) {
+    choose(kind);
+    EXPECT_EQ(readsAsTyped(between, 1), RoundSig3Text(between)) << kind;
+    EXPECT_EQ(readsAsTyped(3.333, 1), "3.33") << kind;
+  }
+  choose(kTemperatureRise);
+  EXPECT_EQ(readsAsTyped(1, 33.37), "33.3");
+  choose(kCapacitanceChange);
+  EXPECT_EQ(readsAsTyped(22.47, -10), "22.4");
+  EXPECT_EQ(readsAsTyped(0.52, -10), "0.52");
 }
 
 TEST_F(Cursor, AClickLocksAndUnlocksAndAKeyLocks) {
@@ -324,29 +340,25 @@ TEST_F(Cursor, TheRiseGraphWarnsAtTheTemperatureLimits) {
   EXPECT_EQ(g().Label11.caption(), std::string(27, ' '));
   EXPECT_EQ(rise.backColor(), ui::colors::white);
   EXPECT_EQ(rise.foreColor(), ui::colors::black);
-  EXPECT_EQ(box(1), RoundSig3Text(gGraph.GraphY1[static_cast<int>(450 * 30.0 / 60)]));
+  // The warning is that of the rise named: 50.05 reads as 50, within.
+  gTemps.TempAmbient = 25;
+  graph().pointerAt(1, 50.05);
+  EXPECT_EQ(box(0), "50");
+  EXPECT_FALSE(g().Label11.visible());
 }
 
-TEST_F(Cursor, TheCapacitanceGraphShowsTheNearestPointOrAnEnd) {
+TEST_F(Cursor, TheCapacitanceGraphReadsAtThePointersVoltage) {
   open();
   choose(kCapacitanceChange);
-  graph().pointerAt(22.4, -10);  // 0.2 V steps: point 112 is within 3 %
+  graph().pointerAt(22.4, -10);  // 0.2 V steps: point 112
   EXPECT_EQ(box(0), "22.4");
-  EXPECT_EQ(box(1), RoundSig3Text(gGraph.GraphY3[109]));  // 21.8 V, the first within 3 %
-  // Below 0.075 V the search is for 0.075 V, which no point is near.
+  EXPECT_EQ(box(1), RoundSig3Text(gGraph.GraphY3[112]));
+  EXPECT_EQ(box(2), RoundSig3Text(gGraph.GraphY2[112]));
+  // Below the first point (0.2 V) the values of the voltage named.
   graph().pointerAt(0.05, -10);
-  EXPECT_EQ(box(0), "0.2") << "left of drawing position 250: the first point";
+  EXPECT_EQ(box(0), "0.05");
   graph().pointerAt(69.9, -10);
   EXPECT_EQ(box(0), "69.9");
-  // Within the first 5 % of the plot the point the search found.
-  graph().pointerAt(3, -10);  // h = 230
-  EXPECT_EQ(box(0), "3");
-  EXPECT_EQ(box(1), RoundSig3Text(gGraph.GraphY3[15]));
-  EXPECT_EQ(box(2), RoundSig3Text(gGraph.GraphY2[15]));
-  // Between the low points, more than 3 % apart, the nearest one.
-  graph().pointerAt(0.52, -10);
-  EXPECT_EQ(box(0), "0.6");
-  EXPECT_EQ(box(1), RoundSig3Text(gGraph.GraphY3[3]));
 }
 
 TEST_F(Cursor, ACutCurvesScaleAndCursorEndWithIt) {

@@ -99,9 +99,15 @@ TEST_F(VoltagePanel, ReadsItsOwnCopyAfterTheSharedArraysAreRefilled) {
   EXPECT_EQ(f().Text2.text(), volts);
   EXPECT_EQ(f().Text3.text(), change);
   EXPECT_EQ(f().Text4.text(), cap);
+  // A voltage beyond the curve is read as its end and stays as typed until
+  // the box is left.
+  f().Text2.setFocus();
   f().Text2.setText("1000");
-  EXPECT_EQ(f().Text2.text(), "100");
+  EXPECT_EQ(f().Text2.text(), "1000");
+  EXPECT_EQ(f().Text3.text(), change);
   EXPECT_EQ(f().HScroll1.value(), 500);
+  f().Command1.setFocus();
+  EXPECT_EQ(f().Text2.text(), "100");
 }
 
 TEST_F(VoltagePanel, AHugeVoltageEndsAtTheLastPointAndAnEmptyTextReadsAsZero) {

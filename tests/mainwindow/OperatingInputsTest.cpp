@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "catalogue/DesignState.h"
 #include "mainwindow/Calculate.h"
@@ -158,78 +159,69 @@ TEST_F(OperatingInputs, SpaceOrLInTheFrequencyBoxCalculatesWithoutTypingIt) {
   EXPECT_EQ(gSelection.Frequency, 10000);
 }
 
-TEST_F(OperatingInputs, AmbientIsClampedAndKeptInStepWithItsBar) {
-  f().T_TempAmbient.setFocus();
-  f().T_TempAmbient.setText("250");
-  EXPECT_EQ(gTemps.TempAmbient, 200);
-  EXPECT_EQ(f().HS_TempAmbient.value(), 275);
-  EXPECT_EQ(f().T_TempAmbient.text(), "200");
-  EXPECT_TRUE(resultsShown());
-
-  f().T_TempAmbient.setText("-80");
-  EXPECT_EQ(gTemps.TempAmbient, -75);
-  EXPECT_EQ(f().HS_TempAmbient.value(), 0);
-
-  // Held in floating point first: no integer overflow.
-  f().T_TempAmbient.setText("1e300");
-  EXPECT_EQ(gTemps.TempAmbient, 200);
-  f().T_TempAmbient.setText("-1e300");
-  EXPECT_EQ(gTemps.TempAmbient, -75);
-
-  // A lone minus sign waits for the number; leaving shows the value in use.
+// A temperature typed key by key counts at each key as its leading number,
+// cut to a whole degree and held within range, and moves the bar there; the
+// box is never written while it is typed in, so the next key goes on from
+// what was typed. Leaving the box shows the number in use and calculates
+// nothing more.
+TEST_F(OperatingInputs, ATypedTemperatureIsReadAtEachKeyAndShownWhenLeft) {
+  struct Case {
+    ui::TextBox* box;
+    const char* typed;
+    int value;
+  };
+  const Case cases[] = {
+      {&f().T_TempRise, "3,5", 3},          {&f().T_TempRise, "-12", 0},
+      {&f().T_TempRise, "-05", 0},          {&f().T_TempRise, "991.", 150},
+      {&f().T_TempRise, "12.9", 12},        {&f().T_TempRise, "2.5", 2},
+      {&f().T_TempRise, "1e2", 100},        {&f().T_TempRise, "1e300", 150},
+      {&f().T_TempRise, "x", 0},            {&f().T_TempAmbient, "-05", -5},
+      {&f().T_TempAmbient, "-0.5", -1},     {&f().T_TempAmbient, "60.5", 60},
+      {&f().T_TempAmbient, "3,5", 3},       {&f().T_TempAmbient, "250", 200},
+      {&f().T_TempAmbient, "-80", -75},     {&f().T_TempAmbient, "-1e300", -75},
+  };
+  for (const Case& c : cases) {
+    const bool rise = c.box == &f().T_TempRise;
+    ui::ScrollBar& bar = rise ? f().HS_TempRise : f().HS_TempAmbient;
+    c.box->setFocus();
+    c.box->selectAll();
+    const int before = counter.runs;
+    std::string typed;
+    for (const char* k = c.typed; *k; ++k) {
+      c.box->receiveChar(*k);
+      typed += *k;
+      EXPECT_EQ(c.box->text(), typed) << c.typed;
+    }
+    EXPECT_EQ(rise ? gTemps.TempRise : gTemps.TempAmbient, c.value) << c.typed;
+    EXPECT_EQ(bar.value(), c.value + (rise ? 0 : 75)) << c.typed;
+    // Each key that changes the text calculates once; a lone "-" in the
+    // ambient box does not.
+    const int keys = static_cast<int>(typed.size()) - (!rise && typed[0] == '-');
+    EXPECT_EQ(counter.runs - before, keys) << c.typed;
+    f().Command1.setFocus();
+    EXPECT_EQ(c.box->text(), std::to_string(c.value)) << c.typed;
+    EXPECT_EQ(counter.runs - before, keys) << c.typed;
+  }
+  // A lone minus sign in the ambient box counts for nothing yet; leaving
+  // shows the ambient in use.
   const int runs = counter.runs;
+  f().T_TempAmbient.setFocus();
   f().T_TempAmbient.setText("-");
   EXPECT_EQ(gTemps.TempAmbient, -75);
   EXPECT_EQ(counter.runs, runs);
   f().Command1.setFocus();
   EXPECT_EQ(f().T_TempAmbient.text(), "-75");
+  EXPECT_EQ(counter.runs, runs);
 
-  // A fraction within range stays as typed until the box is left.
-  f().T_TempAmbient.setFocus();
-  f().T_TempAmbient.setText("30");
-  f().T_TempAmbient.setText("30.7");
-  EXPECT_EQ(gTemps.TempAmbient, 30);
-  EXPECT_EQ(f().T_TempAmbient.text(), "30.7");
-  f().Command1.setFocus();
-  EXPECT_EQ(f().T_TempAmbient.text(), "30");
-
+  // The bar moved writes its box, and so recalculates.
   f().HS_TempAmbient.setValue(150);
   EXPECT_EQ(f().T_TempAmbient.text(), "75");
   EXPECT_EQ(gTemps.TempAmbient, 75);
-  EXPECT_EQ(f().T_TempSpecs[2].text(), "75");
-}
-
-TEST_F(OperatingInputs, RiseIsClampedToWholeDegreesAtOnce) {
-  struct Case {
-    const char* typed;
-    int rise;
-  };
-  const Case cases[] = {{"-5", 0}, {"151", 150}, {"12.9", 12}, {"1e300", 150}, {"x", 0}};
-  for (const auto& c : cases) {
-    f().T_TempRise.setText(c.typed);
-    EXPECT_EQ(gTemps.TempRise, c.rise) << c.typed;
-    EXPECT_EQ(f().HS_TempRise.value(), c.rise) << c.typed;
-    EXPECT_EQ(f().T_TempRise.text(), std::to_string(c.rise)) << c.typed;
-  }
-  // A number still being typed counts as its leading number and stays as
-  // typed, also while the bar moves; leaving the box shows the whole
-  // number, without another run.
-  const Case typing[] = {{"2.", 2}, {"-", 0}, {"1e-", 1}, {"200.", 150}};
-  for (const auto& c : typing) {
-    f().T_TempRise.setFocus();
-    f().T_TempRise.setText(c.typed);
-    EXPECT_EQ(gTemps.TempRise, c.rise) << c.typed;
-    EXPECT_EQ(f().HS_TempRise.value(), c.rise) << c.typed;
-    EXPECT_EQ(f().T_TempRise.text(), c.typed);
-    const int runs = counter.runs;
-    f().Command1.setFocus();
-    EXPECT_EQ(f().T_TempRise.text(), std::to_string(c.rise)) << c.typed;
-    EXPECT_EQ(counter.runs, runs) << c.typed;
-  }
   f().HS_TempRise.setValue(20);
   EXPECT_EQ(f().T_TempRise.text(), "20");
   EXPECT_EQ(gTemps.TempRise, 20);
-  EXPECT_EQ(f().T_TempSpecs[2].text(), "45");
+  EXPECT_EQ(f().T_TempSpecs[2].text(), "95");
+  EXPECT_EQ(counter.runs, runs + 2);
   EXPECT_TRUE(resultsShown());
 }
 
@@ -263,11 +255,10 @@ TEST_F(OperatingInputs, EachKeyAndEachChangeCalculatesOnce) {
   }
   EXPECT_EQ(f().T_Frequency.text(), "0.050");
   EXPECT_EQ(f().T_TempAmbient.text(), "30");
-  // Changes: a rise written back, an ambient written back by its bar, a
-  // frequency box left at a new value, a bar moved.
+  // Changes: a rise and an ambient typed, a frequency box left at a new
+  // value, a bar moved.
   f().T_TempRise.setFocus();
   EXPECT_EQ(runsOf([&] { f().T_TempRise.setText("05"); }), 1u);
-  EXPECT_EQ(f().T_TempRise.text(), "5");
   EXPECT_EQ(runsOf([&] { f().T_TempAmbient.setText("40.5"); }), 1u);
   f().T_Frequency.setFocus();
   f().T_Frequency.setText("2000");

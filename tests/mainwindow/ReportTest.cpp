@@ -70,6 +70,32 @@ TEST_F(Report, MilPrf49470EntryPrintsThePinWithTheListsItFilled) {
   EXPECT_EQ(value(rows, "Capacitance"), gSelection.CapTextOriginal);
 }
 
+// Print and Print Screen read the window with the focus still in a box being
+// typed in (as by an access key): the typing ends first, so the page names
+// the temperatures designed and the boxes show them.
+TEST_F(Report, ThePageNamesTheTemperaturesDesignedNotTheTextBeingTyped) {
+  auto printedRow = [&](const std::string& label) {
+    const std::vector<std::string>& page = printer().documents().back();
+    const auto rows = ReportRows();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      if (rows[i].label == label) return page[3 + rows.size() + i];
+    return std::string();
+  };
+  f().T_TempRise.setFocus();
+  f().T_TempRise.setText("2.");
+  Command2_Click();
+  EXPECT_EQ(printedRow("Temperature Rise"), "text 4200,2484 \"2 \u00B0C\"");
+  f().T_TempAmbient.setFocus();
+  f().T_TempAmbient.setText("60.5");
+  Command2_Click();
+  EXPECT_EQ(printedRow("Ambient Temperature"), "text 4200,2760 \"60 \u00B0C\"");
+  EXPECT_EQ(printedRow("Internal Temperature"), "text 4200,2208 \"62 \u00B0C\"");
+  f().T_TempAmbient.setText("-");
+  Command5_Click();
+  EXPECT_EQ(f().T_TempAmbient.text(), "60");
+  EXPECT_EQ(f().activeControl(), &f().T_TempAmbient);
+}
+
 TEST_F(Report, AFailureAbandonsThePageAndRestoresThePointer) {
   printer().failAfter(10, 482, "Printer error: out of paper.");
   Command2_Click();

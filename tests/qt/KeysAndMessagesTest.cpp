@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "catalogue/CapEntry.h"
+#include "catalogue/DesignState.h"
 #include "mainwindow/Calculate.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/Program.h"
@@ -313,7 +314,9 @@ TEST_F(KeysAndMessages, ADialogOverABoxIsNotTheUserLeavingIt) {
   QTest::keyClick(rise, Qt::Key_5);  // the rise's change calculates: too large
   QTest::qWait(150);
   EXPECT_EQ(services.dialogs, 1);
-  EXPECT_EQ(f.T_TempRise.text(), "5");
+  // Still being typed: the dialog did not end the typing.
+  EXPECT_EQ(f.T_TempRise.text(), "05");
+  EXPECT_EQ(quenta::gTemps.TempRise, 5);
   EXPECT_EQ(focusHandlers, 0);
   EXPECT_EQ(f.activeControl(), &f.T_TempRise);
   EXPECT_EQ(window->focusWidget(), rise);

@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "catalogue/DesignState.h"
 #include "mainwindow/Commands.h"
@@ -95,8 +97,10 @@ TEST(Typing, HeadlessTextBoxTypesAsTheRealOneDoes) {
 }
 
 // Real keys into the rise, ambient and voltage boxes of the running
-// program: a number not finished yet stays as typed, so the next key goes
-// on from it; the finished number is written back, widget and layer alike.
+// program: the program never writes a box while it is typed in, so the next
+// key goes on from what was typed, and each key counts as the text's
+// leading whole number. Leaving the box, or Print by its access key,
+// shows the number in use, widget and layer alike; the page names it.
 TEST(Typing, ANumberTypedKeyByKeyIsTheNumberTyped) {
   ui::HeadlessServices services;
   const ui::ScopedServices scope(services);
@@ -115,36 +119,67 @@ TEST(Typing, ANumberTypedKeyByKeyIsTheNumberTyped) {
   QApplication::setActiveWindow(window.get());
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
 
-  // Selects the box's text in the widget and types the keys over it.
-  auto typeOver = [&](ui::TextBox& box, const char* keys) {
-    auto* edit = qobject_cast<QLineEdit*>(binder->widgetFor(box));
-    edit->setFocus();
+  auto edit = [&](ui::TextBox& box) { return qobject_cast<QLineEdit*>(binder->widgetFor(box)); };
+  // Selects the box's text in the widget and types the keys over it, one
+  // at a time: after each the box holds exactly what was typed.
+  auto typeOver = [&](ui::TextBox& box, const std::string& keys) {
+    QLineEdit* e = edit(box);
+    e->setFocus();
     QCoreApplication::processEvents();
-    edit->selectAll();
-    QTest::keyClicks(edit, keys);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(edit->text().toStdString(), box.text()) << keys;
-    EXPECT_EQ(edit->cursorPosition(), box.selStart()) << keys;
-    return box.text();
+    e->selectAll();
+    for (std::size_t n = 1; n <= keys.size(); ++n) {
+      QTest::keyClicks(e, QString::fromStdString(keys.substr(n - 1, 1)));
+      QCoreApplication::processEvents();
+      EXPECT_EQ(box.text(), keys.substr(0, n)) << keys;
+      EXPECT_EQ(e->text().toStdString(), box.text()) << keys;
+      EXPECT_EQ(e->cursorPosition(), box.selStart()) << keys;
+    }
   };
   const struct {
+    ui::TextBox* box;
     const char* keys;
-    const char* shown;
-    int rise;
-  } rises[] = {{"2.5", "2", 2}, {"15.5", "15", 15}, {"-5", "0", 0}, {"1e2", "100", 100},
-               {"3.", "3.", 3}};
-  for (const auto& r : rises) {
-    EXPECT_EQ(typeOver(f.T_TempRise, r.keys), r.shown) << r.keys;
-    EXPECT_EQ(quenta::gTemps.TempRise, r.rise) << r.keys;
-    EXPECT_EQ(f.HS_TempRise.value(), r.rise) << r.keys;
+    int value;
+  } typed[] = {{&f.T_TempRise, "3,5", 3},     {&f.T_TempRise, "-12", 0},
+               {&f.T_TempRise, "2.5", 2},     {&f.T_TempRise, "1e2", 100},
+               {&f.T_TempAmbient, "-05", -5}, {&f.T_TempAmbient, "-0.5", -1}};
+  for (const auto& t : typed) {
+    const bool rise = t.box == &f.T_TempRise;
+    typeOver(*t.box, t.keys);
+    EXPECT_EQ(rise ? quenta::gTemps.TempRise : quenta::gTemps.TempAmbient, t.value) << t.keys;
+    // Leaving the box for the frequency box.
+    edit(f.T_Frequency)->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(t.box->text(), std::to_string(t.value)) << t.keys;
+    EXPECT_EQ(edit(*t.box)->text().toStdString(), t.box->text()) << t.keys;
   }
-  EXPECT_EQ(typeOver(f.T_TempAmbient, "-.5"), "-1");
-  EXPECT_EQ(quenta::gTemps.TempAmbient, -1);
-  // Leaving the rise box showed the unfinished "3." as 3.
-  EXPECT_EQ(f.T_TempRise.text(), "3");
 
-  // 100 V is the end of the curve: "100e" waits as typed.
-  EXPECT_EQ(typeOver(f.Text2, "100e-1"), "100e-1");
+  // Print by Alt+P leaves the focus in the box: the page names the
+  // temperature designed, and so does the box.
+  const auto printed = [&](ui::TextBox& box, const char* keys) {
+    typeOver(box, keys);
+    const std::size_t before = services.recordingPrinter().documents().size();
+    QTest::keyClick(edit(box), Qt::Key_P, Qt::AltModifier);
+    // The access key presses the button for a moment, then clicks it.
+    QTest::qWait(300);
+    EXPECT_EQ(window->focusWidget(), edit(box)) << keys;
+    EXPECT_EQ(edit(box)->text().toStdString(), box.text()) << keys;
+    const auto& documents = services.recordingPrinter().documents();
+    EXPECT_EQ(documents.size(), before + 1) << keys;
+    return documents.empty() ? std::vector<std::string>{} : documents.back();
+  };
+  auto has = [](const std::vector<std::string>& page, const std::string& op) {
+    return std::find(page.begin(), page.end(), op) != page.end();
+  };
+  EXPECT_TRUE(has(printed(f.T_TempRise, "2."), "text 4200,2484 \"2 \u00B0C\""));
+  EXPECT_EQ(f.T_TempRise.text(), "2");
+  const std::vector<std::string> page = printed(f.T_TempAmbient, "60.5");
+  EXPECT_TRUE(has(page, "text 4200,2760 \"60 \u00B0C\""));
+  EXPECT_TRUE(has(page, "text 4200,2208 \"62 \u00B0C\""));  // internal: 60 + 2
+  EXPECT_EQ(f.T_TempAmbient.text(), "60");
+
+  // 100 V is the end of the curve: "100e" waits as typed, and "100e-1"
+  // reads 10 V.
+  typeOver(f.Text2, "100e-1");
   const std::string change = f.Text3.text();
   f.Text2.setText("10");
   EXPECT_EQ(f.Text3.text(), change);

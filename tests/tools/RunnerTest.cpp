@@ -180,6 +180,9 @@ struct ErrorCase {
 TEST_F(Session, ScriptFaultsEndTheRunWithAClearError) {
   const ErrorCase cases[] = {
       {"show Result\nclik Open\n", "line 2: unknown command \"clik\"\n"},
+      // The script's own control bytes are escaped.
+      {"c\x1B[2Jl\ak\n", "line 1: unknown command \"c\\x1B[2Jl\\x07k\"\n"},
+      {"click No\x1Bwhere\n", "line 1: unknown control No\\x1Bwhere in F_Owner\n"},
       {"click Nowhere\n", "line 1: unknown control Nowhere in F_Owner\n"},
       {"click F_Else.Open\n", "line 1: unknown window F_Else\n"},
       {"click Open\nclick OK\nclick OK\n",

@@ -30,6 +30,7 @@
 #include "ui/Form.h"
 #include "ui/GraphControl.h"
 #include "ui/Headless.h"
+#include "ui/TextChars.h"
 
 namespace script {
 
@@ -446,10 +447,13 @@ int Runner::run(std::istream& script) {
     }
     return 0;
   } catch (const ScriptError& e) {
-    err_ << e.message << std::endl;
+    // A message may quote the script's own bytes (an unknown command, a
+    // control name): the terminal sees no control character of them.
+    err_ << ui::EscapeNonText(e.message) << std::endl;
     return 2;
   } catch (const std::exception& e) {
-    err_ << "line " << line_ << ": the program failed: " << e.what() << std::endl;
+    err_ << "line " << line_ << ": the program failed: " << ui::EscapeNonText(e.what())
+         << std::endl;
   } catch (...) {
     err_ << "line " << line_ << ": the program failed with an unknown exception" << std::endl;
   }
