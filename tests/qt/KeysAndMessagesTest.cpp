@@ -373,6 +373,12 @@ std::vector<std::string> OperatingResults(quenta::MainForm& f) {
 class PressesAndDialogs : public KeysAndMessages {
  protected:
   QScrollBar* bar(const ui::ScrollBar& c) { return qobject_cast<QScrollBar*>(widget(c)); }
+  // The temperature rise bar's right arrow on the screen: a click there
+  // steps the bar and calculates.
+  QPoint riseArrow() {
+    QScrollBar* rise = bar(form().HS_TempRise);
+    return rise->mapToGlobal(PartOf(rise, QStyle::SC_ScrollBarAddLine));
+  }
   // Escape in a dialog or box: the user declines.
   static void pressEscape(QWidget* modal) {
     QWidget* target = modal->focusWidget() ? modal->focusWidget() : modal;
@@ -612,8 +618,7 @@ TEST_F(PressesAndDialogs, AClickJustAfterABoxOpensAnswersNothing) {
 TEST_F(PressesAndDialogs, AClickJustAfterABoxOpenedByAGestureReadLateAnswersNothing) {
   auto& f = form();
   manualCapacitance("100 uF");
-  QScrollBar* rise = bar(f.HS_TempRise);
-  const QPoint arrow = rise->mapToGlobal(PartOf(rise, QStyle::SC_ScrollBarAddLine));
+  const QPoint arrow = riseArrow();
   const struct {
     const char* typed;  // the re-entry dialog, a notice
     bool byClick;
@@ -668,8 +673,7 @@ TEST_F(PressesAndDialogs, AClickJustAfterABoxOpenedByAGestureReadLateAnswersNoth
 TEST_F(PressesAndDialogs, TheRestOfAClickSeriesThatOpensABoxAnswersNothing) {
   auto& f = form();
   manualCapacitance("100 uF");
-  QScrollBar* rise = bar(f.HS_TempRise);
-  const QPoint arrow = rise->mapToGlobal(PartOf(rise, QStyle::SC_ScrollBarAddLine));
+  const QPoint arrow = riseArrow();
   const struct {
     std::string typed;  // the re-entry dialog, a notice
     int clicks;
@@ -716,7 +720,7 @@ TEST_F(PressesAndDialogs, TheRestOfADoubleClickOnABoxsButtonDoesNothingBelowIt) 
   auto& f = form();
   manualCapacitance("100 uF");
   QScrollBar* rise = bar(f.HS_TempRise);
-  const QPoint arrow = rise->mapToGlobal(PartOf(rise, QStyle::SC_ScrollBarAddLine));
+  const QPoint arrow = riseArrow();
   const int before = f.HS_TempRise.value();
   // The re-entry dialog, a notice; when the second click is read.
   for (const auto& [typed, readAfter] : {std::pair{"100 uF", 120}, {"47nF", 120}, {"100 uF", 1000}}) {
