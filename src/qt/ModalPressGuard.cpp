@@ -27,6 +27,14 @@ namespace {
 // judged by when it is read alone, so that nothing stays dropped.
 constexpr qint64 kLongestLag = 5000;  // ms
 
+// How slowly the link between the window system's clock and the program's
+// may slip early: 1 ms every 10 s (100 ppm). A display on another machine
+// stamps on a clock that may run a little slower than the program's, and a
+// link kept from long ago would then put a window's appearance late and
+// drop clicks made after it; on one machine both run on the same
+// monotonic clock and this costs a few ms after minutes without input.
+constexpr qint64 kSlipPeriod = 10'000;  // ms of the program's clock per ms
+
 // When the user made an input event: the window system's timestamp, or,
 // for an event that carries none, when the program read it. Only times of
 // one kind are compared.
@@ -54,7 +62,7 @@ class ModalPressGuard : public QObject {
   // repeat, and neither changes what is dropped.
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->isInputEvent() && event->spontaneous())
-      noteLatest(static_cast<const QInputEvent&>(*event));
+      noteStamp(static_cast<const QInputEvent&>(*event));
     switch (event->type()) {
       case QEvent::Show:
       case QEvent::Hide:
@@ -87,21 +95,42 @@ class ModalPressGuard : public QObject {
     return {clock_.elapsed(), false};
   }
 
-  // The latest stamped input event and when it was read: the link between
-  // the window system's clock and the program's. (An event seen again on
-  // the widgets it reaches keeps the time it was first read.)
-  void noteLatest(const QInputEvent& e) {
+  // The link between the window system's clock and the program's: the
+  // largest (stamp - time read) of the stamped input events, that of the
+  // event read most promptly. Every event is made before it is read, so one
+  // read late (the program busy as the user made it, however long) lowers
+  // no link, nor does one seen again on the widgets it reaches (a key
+  // passed on once the box it opened has closed).
+  // A stamp more than kLongestLag from the link, ahead of it, or behind it
+  // and earlier than every stamp seen since the link was seated, comes from
+  // another clock, or from the same one wrapped or restarted: it seats the
+  // link afresh, so that a link from a clock no longer in use does not
+  // stay. (A clock that merely runs slower is followed by kSlipPeriod.)
+  void noteStamp(const QInputEvent& e) {
     const auto stamp = static_cast<qint64>(e.timestamp());
-    if (stamp == 0 || (latest_ && latest_->stamp == stamp)) return;
-    latest_ = Latest{stamp, clock_.elapsed()};
+    if (stamp == 0) return;
+    const qint64 now = clock_.elapsed();
+    const qint64 offset = stamp - now;
+    if (!link_ || offset > linkNow(now) + kLongestLag ||
+        (offset < linkNow(now) - kLongestLag && stamp < link_->lowest)) {
+      link_ = Link{offset, now, stamp};
+      return;
+    }
+    if (offset >= linkNow(now)) {
+      link_->offset = offset;
+      link_->at = now;
+    }
+    link_->lowest = std::min(link_->lowest, stamp);
   }
+  qint64 linkNow(qint64 now) const { return link_->offset - (now - link_->at) / kSlipPeriod; }
 
-  // Now on the window system's clock, as far as the program can tell: the
-  // latest event's stamp plus the time since it was read. The event was
-  // made before it was read, so this can only come early, never late.
+  // Now on the window system's clock, as far as the program can tell: now
+  // on the program's plus the link. Every event was made before it was
+  // read, so this can only come early, never late.
   std::optional<qint64> userClockNow() const {
-    if (!latest_) return std::nullopt;
-    return latest_->stamp + (clock_.elapsed() - latest_->readAt);
+    if (!link_) return std::nullopt;
+    const qint64 now = clock_.elapsed();
+    return now + linkNow(now);
   }
 
   // A modal window opened or closed: the series under way and the keys
@@ -203,11 +232,12 @@ class ModalPressGuard : public QObject {
   // Modal windows that opened or closed so far.
   std::uint64_t boundaries_ = 0;
 
-  struct Latest {
-    qint64 stamp;   // the window system's, ms
-    qint64 readAt;  // ms of clock_
+  struct Link {
+    qint64 offset;  // stamp - time read, ms
+    qint64 at;      // when it was last raised, ms of clock_
+    qint64 lowest;  // the earliest stamp seen since it was seated
   };
-  std::optional<Latest> latest_;
+  std::optional<Link> link_;
 
   struct Opening {
     QPointer<QWidget> window;

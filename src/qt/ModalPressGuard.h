@@ -30,11 +30,13 @@
 // Series, keys and the interval after a window appears are judged in the
 // user's time, by the window system's timestamps of the events, not by when
 // the program reads them: a program kept busy for a moment reads a whole
-// gesture at once. When a window appears on that clock is known from the
-// latest stamped event and the program's own time since it was read. An
-// event with no timestamp counts from when it is read, and a press stamped
-// far before the window appeared (another clock, a wrap) is judged by when
-// it is read alone.
+// gesture at once. When a window appears on that clock is known from when
+// the program shows it and the link between the two clocks that the
+// stamped event read most promptly gives: one read late (the program busy
+// as the user made it) puts the window's appearance no earlier. An event
+// with no timestamp counts from when it is read, and a press stamped far
+// before the window appeared (another clock, a wrap) is judged by when it
+// is read alone.
 // A click elsewhere or after a pause, and every key pressed anew, work at
 // once. Releases pass: a release that never arrives would leave a widget
 // pressed, while one without its press does nothing.

@@ -376,6 +376,12 @@ std::vector<std::string> OperatingResults(quenta::MainForm& f) {
 class PressesAndDialogs : public KeysAndMessages {
  protected:
   QScrollBar* bar(const ui::ScrollBar& c) { return qobject_cast<QScrollBar*>(widget(c)); }
+  // The temperature rise bar's right arrow on the screen: a click there
+  // steps the bar and calculates.
+  QPoint riseArrow() {
+    QScrollBar* rise = bar(form().HS_TempRise);
+    return rise->mapToGlobal(PartOf(rise, QStyle::SC_ScrollBarAddLine));
+  }
   // Escape in a dialog or box: the user declines.
   static void pressEscape(QWidget* modal) {
     QWidget* target = modal->focusWidget() ? modal->focusWidget() : modal;
@@ -606,6 +612,61 @@ TEST_F(PressesAndDialogs, AClickJustAfterABoxOpensAnswersNothing) {
   EXPECT_EQ(f.T_Capacitance.text(), "47nF");
 }
 
+// The gesture that opens a box (Enter, a click) is read half a second late,
+// the program busy as the user makes it, and the program is busy again
+// just after the box comes up: a click made 0.2 s after the box appeared,
+// read a second late, answers nothing; one made 0.9 s after it answers it.
+// The same once the window system stamps on another clock far ahead, and
+// back on the first one, far behind it (as after a wrap).
+TEST_F(PressesAndDialogs, AClickJustAfterABoxOpenedByAGestureReadLateAnswersNothing) {
+  auto& f = form();
+  manualCapacitance("100 uF");
+  const QPoint arrow = riseArrow();
+  const struct {
+    const char* typed;  // the re-entry dialog, a notice
+    bool byClick;
+    int clock;  // the user's clock against the tests' one, ms
+  } cases[] = {{"100 uF", false, 0},
+               {"100 uF", true, 0},
+               {"47nF", false, qttest::kUserClockStart},
+               {"47nF", true, 0}};
+  for (const auto& c : cases) {
+    retype(c.typed);
+    focus(f.T_Capacitance);
+    QTest::qWait(readTime());  // the user's last click is a while ago
+    const QPoint pointer = c.byClick ? arrow : window->mapToGlobal(QPoint(40, 40));
+    QWindow* handle = window->windowHandle();
+    // The pointer comes to rest there, read at once.
+    qt_handleMouseEvent(handle, handle->mapFromGlobal(QPointF(pointer)), pointer, Qt::NoButton,
+                        Qt::NoButton, QEvent::MouseMove, {}, userNow() + c.clock);
+    const int read = userNow() + c.clock;  // when the opener is read; the box comes up after
+    int seen = 0;
+    std::vector<bool> openAfterClick;
+    reading = nullptr;
+    user = [&](QWidget* modal) {
+      if (!seen) seen = userNow() + c.clock;
+      buttonOver(modal, pointer);
+      if (!hasRead(modal, 1200)) return;
+      for (const int made : {read + 200, seen + 900}) {
+        clickAt(pointer, made);
+        QApplication::processEvents();
+        openAfterClick.push_back(QApplication::activeModalWidget() == modal);
+        if (!openAfterClick.back()) break;
+      }
+    };
+    countAfresh();
+    if (c.byClick) {
+      clickAt(arrow, read - 500);
+    } else {
+      QWidget* box = QApplication::focusWidget();
+      sendKey(box, QEvent::KeyPress, read - 500);
+      sendKey(box, QEvent::KeyRelease, read - 460);
+    }
+    EXPECT_EQ(openAfterClick, (std::vector<bool>{true, false})) << c.typed << c.byClick << c.clock;
+    EXPECT_EQ(boxesAndDialogs(), 1) << c.typed << c.byClick << c.clock;
+  }
+}
+
 // A click series whose first click opens a box (a bar stepped a few values
 // at an even pace, a double or triple click) goes on on the box's button,
 // which lies under the pointer, before the user has read the box: however
@@ -615,8 +676,7 @@ TEST_F(PressesAndDialogs, AClickJustAfterABoxOpensAnswersNothing) {
 TEST_F(PressesAndDialogs, TheRestOfAClickSeriesThatOpensABoxAnswersNothing) {
   auto& f = form();
   manualCapacitance("100 uF");
-  QScrollBar* rise = bar(f.HS_TempRise);
-  const QPoint arrow = rise->mapToGlobal(PartOf(rise, QStyle::SC_ScrollBarAddLine));
+  const QPoint arrow = riseArrow();
   const struct {
     std::string typed;  // the re-entry dialog, a notice
     int clicks;
@@ -663,7 +723,7 @@ TEST_F(PressesAndDialogs, TheRestOfADoubleClickOnABoxsButtonDoesNothingBelowIt) 
   auto& f = form();
   manualCapacitance("100 uF");
   QScrollBar* rise = bar(f.HS_TempRise);
-  const QPoint arrow = rise->mapToGlobal(PartOf(rise, QStyle::SC_ScrollBarAddLine));
+  const QPoint arrow = riseArrow();
   const int before = f.HS_TempRise.value();
   // The re-entry dialog, a notice; when the second click is read.
   for (const auto& [typed, readAfter] : {std::pair{"100 uF", 120}, {"47nF", 120}, {"100 uF", 1000}}) {
