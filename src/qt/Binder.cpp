@@ -704,22 +704,6 @@ bool Binder::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-bool Binder::windowClaimsKeys() const { return form_.keyPreview() && form_.onKeyDown != nullptr; }
-
-ui::CommandButton* Binder::shownButton(bool (ui::CommandButton::*role)() const) const {
-  for (ui::Control* c : form_.controls()) {
-    if (c->kind() != Kind::CommandButton) continue;
-    auto* button = static_cast<ui::CommandButton*>(c);
-    QWidget* w = widgetFor(*button);
-    if ((button->*role)() && w && w->isVisible() && w->isEnabled()) return button;
-  }
-  return nullptr;
-}
-
-ui::CommandButton* Binder::defaultButton() const { return shownButton(&ui::CommandButton::isDefault); }
-
-ui::CommandButton* Binder::cancelButton() const { return shownButton(&ui::CommandButton::isCancel); }
-
 bool Binder::handleKey(QWidget* receiver, QKeyEvent* event) {
   const KeyInput in = translateKey(*event);
   if (in.keyCode == 9) return false;  // Tab only moves the focus
@@ -737,35 +721,18 @@ bool Binder::handleKey(QWidget* receiver, QKeyEvent* event) {
   if (endRequested()) return true;
   if (in.character != 0 && left == 0) return true;  // swallowed
 
-  auto* button = qobject_cast<QPushButton*>(receiver);
-  ui::Control* buttonControl = button ? focused : nullptr;
-  auto press = [this](ui::Control& c) {
-    userAction(c, [&] { static_cast<ui::CommandButton&>(c).click(); });
-  };
-  // Enter and Space never press a focused button by themselves: a window
-  // that handles its keys (Enter and Space calculate) has already acted on
-  // them, and pressing the button too would act twice.
-  if (in.keyCode == 13) {
-    if (buttonControl && !windowClaimsKeys()) {
-      press(*buttonControl);
-      return true;
-    }
-    if (ui::CommandButton* def = defaultButton()) {
-      press(*def);
-      return true;
-    }
-    return button || qobject_cast<QComboBox*>(receiver);
-  }
-  if (in.keyCode == 27) {
-    if (ui::CommandButton* cancel = cancelButton()) {
-      press(*cancel);
-      return true;
-    }
-  }
-  if (in.keyCode == 32 && button) {
-    if (buttonControl && !windowClaimsKeys()) press(*buttonControl);
+  // The window's rule picks the button the key presses: the focused one,
+  // the default or the cancel button.
+  if (ui::CommandButton* pressed = form_.buttonForKey(in.keyCode, focused)) {
+    userAction(*pressed, [&] { pressed->click(); });
     return true;
   }
+  // Otherwise Enter and Space do nothing on a button (a window that takes
+  // them has acted on them already), nor Enter on a list: Qt's own
+  // handling would press or open it.
+  auto* button = qobject_cast<QPushButton*>(receiver);
+  if (in.keyCode == 13) return button || qobject_cast<QComboBox*>(receiver);
+  if (in.keyCode == 32 && button) return true;
   // Space has reached a drop-down list, which has no use for it: it opens
   // no popup (Qt's list would open one).
   if (in.keyCode == 32 && focused && focused->kind() == Kind::DropDownList) return true;

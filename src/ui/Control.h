@@ -247,7 +247,7 @@ class CommandButton : public Control {
   CommandButton(Form& form, std::string name, int index = -1);
   const std::string& caption() const { return caption_; }
   void setCaption(const std::string& caption);
-  // The default button is pressed by Enter in its dialog.
+  // The default button is pressed by Enter in its window (Form::buttonForKey).
   bool isDefault() const { return default_; }
   void setDefault(bool isDefault) { default_ = isDefault; }
   // The cancel button is pressed by Escape in its window.

@@ -148,9 +148,30 @@ void Form::userKey(int keyCode, int character, int shift) {
   // down, even when a key handler has moved the focus since.
   Control* target = active_;
   keyDown(keyCode, shift);
-  if (character == 0) return;
-  int left = keyPress(character, target);
+  const int left = keyPress(character, target);
+  if (character != 0 && left == 0) return;  // swallowed
+  // A button the key presses takes it instead of the focused control.
+  if (CommandButton* button = buttonForKey(keyCode, target)) {
+    button->click();
+    return;
+  }
   if (left != 0 && target) target->receiveChar(left);
+}
+
+CommandButton* Form::buttonForKey(int keyCode, Control* focused) const {
+  constexpr int kEnter = 13, kEscape = 27, kSpace = 32;
+  if ((keyCode == kEnter || keyCode == kSpace) && focused &&
+      focused->kind() == Kind::CommandButton && !claimsKeys())
+    return static_cast<CommandButton*>(focused);
+  if (keyCode != kEnter && keyCode != kEscape) return nullptr;
+  // A window a key handler has closed has no button left to press.
+  if (!shown_) return nullptr;
+  for (Control* c : controls_) {
+    if (c->kind() != Kind::CommandButton || !c->visible() || !c->enabled()) continue;
+    auto* button = static_cast<CommandButton*>(c);
+    if (keyCode == kEnter ? button->isDefault() : button->isCancel()) return button;
+  }
+  return nullptr;
 }
 
 }  // namespace ui

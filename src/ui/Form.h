@@ -99,6 +99,9 @@ class Form {
   // The window sees every key before the control with the focus.
   bool keyPreview() const { return keyPreview_; }
   void setKeyPreview(bool on) { keyPreview_ = on; }
+  // The window's own KeyDown sees every key first: Enter and Space are its
+  // keys then (they calculate, say), not those of a focused button.
+  bool claimsKeys() const { return keyPreview_ && onKeyDown != nullptr; }
 
   Handler onLoad;
   Handler onActivate;
@@ -124,10 +127,18 @@ class Form {
   // key preview) and then the focused control's; keyPress runs the window's
   // KeyPress and then that of `target`, and returns the character left
   // (0 when swallowed). userKey does both for the control that had the focus
-  // when the key went down and delivers what is left of the character to it.
+  // when the key went down; a key its handlers let through then presses
+  // the button buttonForKey names, or else what is left of the character
+  // goes to that control.
   void keyDown(int keyCode, int shift = 0);
   int keyPress(int character, Control* target);
   void userKey(int keyCode, int character, int shift = 0);
+  // The button a key presses once the key handlers have let it through,
+  // nullptr for none. Enter and Space press `focused` when it is a button
+  // and the window does not claim the keys; Enter otherwise presses the
+  // default button and Escape the cancel button, the first of each that is
+  // visible and enabled in the shown window.
+  CommandButton* buttonForKey(int keyCode, Control* focused) const;
 
   void setListener(FormListener* listener) { listener_ = listener; }
   FormListener* listener() const { return listener_; }

@@ -102,6 +102,8 @@ TEST_F(GraphWindowQt, TheTitleAndTheControlsAreShown) {
   }
 }
 
+// Enter in a range box presses Plot, the default button; Escape presses
+// Close, the cancel button.
 TEST_F(GraphWindowQt, EnterPlotsAndEscapeCloses) {
   QApplication::setActiveWindow(window.get());
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -110,6 +112,15 @@ TEST_F(GraphWindowQt, EnterPlotsAndEscapeCloses) {
   QTest::keyClicks(start, "0");  // "10"
   QTest::keyClick(start, Qt::Key_Return);
   EXPECT_EQ(form->GSGraf.property(172, 2), 10);
+  // The End box typed key by key: Enter plots, its 2000 snapping to 1000.
+  auto* end = qobject_cast<QLineEdit*>(binder->widgetFor(form->Text1[1]));
+  ASSERT_TRUE(end);
+  end->setFocus();
+  end->selectAll();
+  QTest::keyClicks(end, "2000");
+  QTest::keyClick(end, Qt::Key_Return);
+  EXPECT_EQ(end->text(), "1000");
+  EXPECT_EQ(form->GSGraf.property(172, 1), 1000);
   QTest::keyClick(start, Qt::Key_Escape);
   EXPECT_FALSE(quenta::GraphFormLoaded());
   EXPECT_FALSE(window->isVisible());

@@ -154,6 +154,50 @@ TEST(Keys, CharacterReachesControlFocusedAtKeyDown) {
   EXPECT_TRUE(f.B.hasFocus());
 }
 
+// A key the handlers let through presses a button instead of typing: Enter
+// the focused button or else the default one, Space the focused button,
+// Escape the cancel button. A window whose KeyDown takes the keys keeps
+// Enter and Space from its focused button.
+TEST(Keys, EnterEscapeAndSpacePressButtons) {
+  ui::HeadlessServices services;
+  ui::ScopedServices scope(services);
+  KeyForm f;
+  ui::CommandButton plot(f, "Plot"), close(f, "Close");
+  plot.setDefault(true);
+  close.setCancel(true);
+  f.Calc.onClick = [&] { f.log.push_back("calc"); };
+  plot.onClick = [&] { f.log.push_back("plot"); };
+  close.onClick = [&] { f.log.push_back("close"); };
+  f.A.onKeyDown = [&](int& code, int) { f.log.push_back("a down " + std::to_string(code)); };
+  f.show();
+  f.A.setFocus();
+  f.userKey(13, 13);
+  f.userKey(27, 27);
+  f.Calc.setFocus();
+  for (int code : {13, 32, 27}) f.userKey(code, code);
+  f.onKeyDown = [](int&, int) {};  // the window takes Enter and Space now
+  f.userKey(13, 13);
+  f.userKey(32, ' ');
+  EXPECT_EQ(f.log, (Log{"a down 13", "plot", "a down 27", "close", "calc", "calc", "close",
+                        "plot"}));
+
+  // Nothing is pressed by a swallowed key, a disabled or hidden button, or
+  // in a window a key handler has closed.
+  f.log.clear();
+  f.A.setFocus();
+  f.onKeyPress = [](int& ch) { ch = ch == 13 ? 0 : ch; };
+  f.userKey(13, 13);
+  f.onKeyPress = nullptr;
+  plot.setEnabled(false);
+  close.setVisible(false);
+  f.userKey(13, 13);
+  f.userKey(27, 27);
+  plot.setEnabled(true);
+  f.onKeyDown = [&](int&, int) { f.hide(); };
+  f.userKey(13, 13);
+  EXPECT_EQ(f.log, (Log{"a down 13", "a down 13", "a down 27", "a down 13"}));
+}
+
 // Each list's Click writes the next one: one write at the top runs the whole
 // chain, each handler nested inside the write that raised it.
 TEST(Cascade, NestsToTheEndBeforeTheWriterGoesOn) {
