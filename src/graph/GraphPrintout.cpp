@@ -181,7 +181,7 @@ class PageDrawer {
     p_.print(PageReadoutLine(kind, page_.readouts));
   }
 
-  // The curve model fills buffers of the page's own, one point per ten
+  // The part's model fills buffers of the page's own, one point per ten
   // units across (frequency graphs) or up (temperature-rise graph).
   void computePoints() {
     PageSweep sweep;

@@ -87,7 +87,7 @@ std::string PageCaption(int kind);
 int PageCaptionOffset(int kind);
 std::string PageReadoutLine(int kind, const std::array<std::string, 3>& readouts);
 
-// What the curve model is asked for: `count` points of the kind, the
+// What the page asks of the part's model: `count` points of the kind, the
 // frequency of point i being 10^((i / count) x decades.count + decades.low)
 // hertz (kinds 0, 2, 3), or the rise (i / count) x riseTop °C (kind 1).
 struct PageSweep {

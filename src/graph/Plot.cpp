@@ -12,7 +12,6 @@
 #include "engine/CapVoltage.h"
 #include "engine/Electrical.h"
 #include "graph/Cursor.h"
-#include "graph/CurveModel.h"
 #include "graph/GraphDataWindow.h"
 #include "graph/GraphForm.h"
 #include "graph/GraphPlotData.h"
@@ -104,9 +103,21 @@ std::string GraphCaption() {
          " \u00B0C Amb.    " + m.T_TempSpecs[2].text() + " \u00B0C Internal    ";
 }
 
-FrequencyModel GraphFrequencyModel() {
-  RunModelProcedures();
-  return PrepareFrequencyModel();
+PartModel GraphPartModel() {
+  CalcModelInputs();
+  return PreparePartModel(AllowedRiseAtAmbient());
+}
+
+ModelPoint GraphPointAt(const PartModel& m, double f) {
+  return EvaluatePartModel(m, f, gTemps.InternalTemp, gTemps.TempRise);
+}
+
+double GraphCurrentAtRise(const PartModel& m, double rise) {
+  return GraphCurrentAtRise(m, rise, static_cast<float>(gTemps.TempAmbient + rise));
+}
+
+double GraphCurrentAtRise(const PartModel& m, double rise, float temperature) {
+  return EvaluatePartModel(m, gSelection.Frequency, temperature, rise).CurrentAtRise;
 }
 
 std::string SingleText(float value) {
@@ -176,7 +187,7 @@ void F_QuentaGrafForm_GPlot_Click() {
   const Decades decades = IsFrequencyKind(kind) ? FrequencyDecades(range) : Decades{};
   const double axisHigh = kind == kTemperatureRise ? RiseAxisFor(range).top : 0;
 
-  const FrequencyModel model = GraphFrequencyModel();
+  const PartModel model = GraphPartModel();
 
   // The sweep of the chosen kind, with the titles.
   const MainForm& main = F_QuentaMainForm();
@@ -206,22 +217,22 @@ void F_QuentaGrafForm_GPlot_Click() {
     for (int i = 1; i <= sweepPoints; ++i) {
       const auto at = static_cast<std::size_t>(i);
       if (kind == kTemperatureRise) {
-        raw1[at] = CurrentAtRise(model, axisHigh * i / sweepPoints);
+        raw1[at] = GraphCurrentAtRise(model, axisHigh * i / sweepPoints);
         g.GraphY1[at] = FiniteOr0(raw1[at]);
         g.GraphDataY1[at] = g.GraphY1[at];
         continue;
       }
       const double freq = std::pow(10.0, static_cast<double>(i) / sweepPoints * decades.count + decades.low);
       sweep[at] = freq;
-      const FrequencyPoint p = EvaluateFrequencyPoint(model, freq);
+      const ModelPoint p = GraphPointAt(model, freq);
       g.GraphDataX[at] = ToSingle(freq);
       switch (kind) {
         case kEsrImpedance:
-          raw1[at] = p.EsrAtInternal * 1000;
+          raw1[at] = p.Esr * 1000;
           raw2[at] = p.Impedance * 1000;
           break;
         case kMaxCurrent: raw1[at] = p.MaxCurrent; break;
-        case kMaxRipple: raw1[at] = p.RippleVoltage; break;
+        case kMaxRipple: raw1[at] = p.MaxRipple; break;
         default: raw1[at] = p.Phase; break;
       }
       g.GraphY1[at] = FiniteOr0(raw1[at]);

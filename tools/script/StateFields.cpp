@@ -42,7 +42,6 @@ const std::map<std::string, Getter>& fields() {
       FIELD(DesignSelection, gSelection, ToleranceIndex),
       FIELD(DesignSelection, gSelection, Capacitance),
       FIELD(DesignSelection, gSelection, Frequency),
-      FIELD(DesignSelection, gSelection, WorkFrequency),
       FIELD(DesignSelection, gSelection, CommercialFlag),
       FIELD(DesignSelection, gSelection, CaseText),
       FIELD(DesignSelection, gSelection, VoltageText),
