@@ -27,7 +27,6 @@ using ui::ValueType;
 
 constexpr int kFrequencyPoints = 735;  // Int(7350 / 10)
 constexpr int kRisePoints = 450;       // Int(4500 / 10)
-constexpr int kVoltageSteps = 500;
 // The capacitance-change graph's vertical scale ends (%).
 constexpr int kChangeScaleLow = -70;
 constexpr int kChangeScaleFull = -100;
@@ -252,33 +251,24 @@ void F_QuentaGrafForm_GPlot_Click() {
     g.GraphTitle = mil49470 ? t.part + rated : "Quenta10 Graph " + t.part + rated;
     f.setCaption("Quenta10 Graph " + t.part + rated);
     f.Label12.setCaption(t.part + rated);
-    g.GraphY1.assign(kVoltageSteps + 1, 0.0);
-    g.GraphY3.assign(kVoltageSteps + 1, 0.0);
-    AtLeast(g.GraphY2, kVoltageSteps + 1);
-    AtLeast(g.GraphDataX, kVoltageSteps + 1);
-    AtLeast(g.GraphDataY1, kVoltageSteps + 1);
+    g.GraphY1.assign(kCapVoltageSteps + 1, 0.0);
+    g.GraphY3.assign(kCapVoltageSteps + 1, 0.0);
+    AtLeast(g.GraphY2, kCapVoltageSteps + 1);
+    AtLeast(g.GraphDataX, kCapVoltageSteps + 1);
+    AtLeast(g.GraphDataY1, kCapVoltageSteps + 1);
     const std::string unit = main.Label8.caption();
-    const bool mil123 = main.OB_MIL123.value();
-    const double thickness = DielectricThicknessTotal();
-    const double fieldLimit = CurveFieldLimit();
-    double left = 0;
-    int cutIndex = 0;
-    raw1.assign(kVoltageSteps + 1, 0.0);
-    for (int i = 1; i <= kVoltageSteps; ++i) {
+    const CapVoltageSteps curve = CapVoltageCurveSteps(unit, main.OB_MIL123.value());
+    raw1 = curve.change;
+    for (int i = 1; i <= kCapVoltageSteps; ++i) {
       const auto at = static_cast<std::size_t>(i);
-      const double volts = CurveStepVolts(i);
-      const CapVoltagePoint p = CapVoltageAt(volts, thickness, unit, mil123);
-      if (cutIndex == 0 && !(p.field <= fieldLimit)) cutIndex = i;
-      if (p.leftKnown) left = p.left;
-      g.GraphY1[at] = volts;
-      g.GraphDataX[at] = ToSingle(volts);
-      g.GraphY2[at] = FiniteOr0(left);
-      raw1[at] = p.change;
-      g.GraphY3[at] = FiniteOr0(p.change);
+      g.GraphY1[at] = curve.volts[at];
+      g.GraphDataX[at] = ToSingle(curve.volts[at]);
+      g.GraphY2[at] = FiniteOr0(curve.left[at]);
+      g.GraphY3[at] = FiniteOr0(curve.change[at]);
       g.GraphDataY1[at] = g.GraphY3[at];
     }
     // The last point whose field stays within the limit.
-    g.CurveLastPoint = cutIndex == 0 ? kVoltageSteps : cutIndex - 1;
+    g.CurveLastPoint = curve.cut == 0 ? kCapVoltageSteps : curve.cut - 1;
     g.GraphPointCount = g.CurveLastPoint;
     f.Label3[1].setCaption("Capacitance " + unit + "F");
   }

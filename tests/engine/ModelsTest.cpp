@@ -830,12 +830,15 @@ TEST_F(ModelCapVoltage, CapacitanceInTheUnitShown) {
   gSelection.CapacitanceText = "100 pF";
   Curve();
   EXPECT_NEAR(gCurve.GraphY2[300], 100 * (1 + gCurve.GraphY3[300] / 100), 1e-9);
-  // An ending it does not know leaves the value as it was.
-  const double before = gCurve.CapDisplay;
+  // An ending it does not know gives no capacitance, not the one an earlier
+  // part left; the change is still the part's own.
+  ASSERT_GT(gCurve.CapDisplay, 0);
   gSelection.CapacitanceText = "100 XX";
   Curve();
-  EXPECT_EQ(gCurve.GraphY2[1], before);
-  EXPECT_EQ(gCurve.GraphY2[500], before);
+  EXPECT_EQ(gCurve.GraphY2[1], 0);
+  EXPECT_EQ(gCurve.GraphY2[500], 0);
+  EXPECT_EQ(gCurve.CapDisplay, 0);
+  EXPECT_LT(gCurve.GraphY3[300], 0);
 }
 
 TEST_F(ModelCapVoltage, NoDielectricThicknessGivesAnUnusableFlatCurve) {
