@@ -5,7 +5,6 @@
 
 #include "catalogue/NumberHelpers.h"
 #include "catalogue/NumberText.h"
-#include "graph/Plot.h"
 
 namespace quenta {
 

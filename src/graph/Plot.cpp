@@ -1,7 +1,6 @@
 #include "graph/Plot.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -117,15 +116,6 @@ double GraphCurrentAtRise(const PartModel& m, double rise) {
 
 double GraphCurrentAtRise(const PartModel& m, double rise, float temperature) {
   return EvaluatePartModel(m, gSelection.Frequency, temperature, rise).CurrentAtRise;
-}
-
-std::string SingleText(float value) {
-  char buffer[64];
-  const float a = std::fabs(value);
-  const auto format =
-      (a >= 1e-4f && a < 1e15f) || a == 0 ? std::chars_format::fixed : std::chars_format::general;
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format);
-  return std::string(buffer, result.ptr);
 }
 
 void F_QuentaGrafForm_GPlot_Click() {

@@ -37,10 +37,6 @@ ModelPoint GraphPointAt(const PartModel& m, double f);
 double GraphCurrentAtRise(const PartModel& m, double rise);
 double GraphCurrentAtRise(const PartModel& m, double rise, float temperature);
 
-// A single-precision number as the shortest text that reads back as the
-// same number ("0.1", "100000").
-std::string SingleText(float value);
-
 // The snapping of the range boxes of the frequency graphs: the text a
 // start value becomes and the cursor frequency (Hz) it sets, nothing for a
 // value between the rows; and the text an end value becomes.
