@@ -51,7 +51,8 @@ void PrintDrawnPage(GraphForm& f, int kind) {
   page.banner = &f.Picture1;
   for (int i = 0; i <= 2; ++i) page.readouts[static_cast<std::size_t>(i)] = f.Text2[i].text();
   for (int k = 1; k <= 4; ++k)
-    page.axes[static_cast<std::size_t>(k - 1)] = ToSingle(f.GSGraf.property(172, k));
+    page.axes[static_cast<std::size_t>(k - 1)] =
+        ToSingle(f.GSGraf.property(ui::GraphControl::kAxes, k));
   page.model = ComputePagePoints;
   try {
     DrawGraphPage(ui::services().printer(), page);

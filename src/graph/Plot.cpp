@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "catalogue/DesignState.h"
@@ -30,6 +31,13 @@ constexpr int kRisePoints = 450;       // Int(4500 / 10)
 constexpr int kChangeScaleLow = -70;
 constexpr int kChangeScaleFull = -100;
 constexpr const char* kRangeMessage = "End value must be greater than Start value.";
+
+using G = ui::GraphControl;
+
+// The writes that finish every plot, in order: settings of the program's
+// own, which the control records and draws nothing from.
+constexpr std::pair<int, int> kFinishingWrites[] = {{21, 2}, {92, 1},  {120, 1}, {113, 1}, {39, 7},
+                                                    {38, 7}, {46, 3}, {5, 15}, {21, 2}};
 
 const StartSnap kStartRows[] = {
     {"0.01", 100000, "0.1", 0.01},        {"0.01", 100000, "0.1", 0.01},
@@ -136,7 +144,7 @@ void F_QuentaGrafForm_GPlot_Click() {
 
   int sweepPoints = kFrequencyPoints;
   f.setMousePointer(ui::MousePointer::Hourglass);
-  for (int v = 1; v <= 26; ++v) graph.setProperty(20, v);
+  for (int v = 1; v <= 26; ++v) graph.setProperty(G::kSetUp, v);
 
   // The sweep's bounds: hertz, or the first box's value for the rise and
   // voltage graphs.
@@ -157,7 +165,7 @@ void F_QuentaGrafForm_GPlot_Click() {
     // graph under its headings: its plot stays empty, and the cursor and
     // the data window see no plot on show until one completes.
     if (g.PlottedKind != kind) {
-      graph.setProperty(115, 0);
+      graph.setProperty(G::kNewGraph, 0);
       g.CursorLineShown = false;
       g.PlottedKind = -1;
       g.ShownKind = kind;
@@ -266,88 +274,90 @@ void F_QuentaGrafForm_GPlot_Click() {
   g.ShownKind = kind;
 
   // The graph control.
-  graph.setProperty(20, 9, ValueType::Int32);
-  graph.setProperty(66, sweepPoints);
+  graph.setProperty(G::kSetUp, 9, ValueType::Int32);
+  graph.setProperty(G::kPointCount, sweepPoints);
   auto single = [](double v) { return static_cast<double>(ToSingle(v)); };
   switch (kind) {
     case kEsrImpedance:
-      graph.setProperty(115, 0);
-      graph.setProperty(44, 15, ValueType::Int32);
-      graph.setProperty(67, 2);
-      graph.setIndexed(158, 0, single(g.GraphY2[1]));
+      graph.setProperty(G::kNewGraph, 0);
+      graph.setProperty(G::kStyle, G::kStyleLogLog, ValueType::Int32);
+      graph.setProperty(G::kCurveCount, 2);
+      graph.setIndexed(G::kPointY, 0, single(g.GraphY2[1]));
       for (int i = 1; i <= sweepPoints; ++i) {
         const auto at = static_cast<std::size_t>(i);
         const double x = single(sweep[at] / 1000);
-        graph.setProperty(102, 1);
-        graph.setProperty(13, 60);
-        graph.setIndexed(158, i, ForControl(raw2[at] / 1000));
-        graph.setIndexed(175, i, x);
-        graph.setProperty(102, 2);
-        graph.setProperty(13, 25);
-        graph.setIndexed(158, i, ForControl(raw1[at] / 1000));
-        graph.setIndexed(175, i, x);
+        graph.setProperty(G::kCurveSelect, 1);
+        graph.setProperty(G::kCurveLook, 60);
+        graph.setIndexed(G::kPointY, i, ForControl(raw2[at] / 1000));
+        graph.setIndexed(G::kPointX, i, x);
+        graph.setProperty(G::kCurveSelect, 2);
+        graph.setProperty(G::kCurveLook, 25);
+        graph.setIndexed(G::kPointY, i, ForControl(raw1[at] / 1000));
+        graph.setIndexed(G::kPointX, i, x);
       }
       break;
     case kTemperatureRise:
-      graph.setProperty(115, 0);
+      graph.setProperty(G::kNewGraph, 0);
       if (sweepEnd > 150) {
         sweepEnd = 150;
         f.Text1[0].setText("150");
       }
-      graph.setProperty(118, sweepEnd, ValueType::Double);
-      graph.setProperty(112, 0);
-      graph.setProperty(111, std::floor(g.GraphY1[kRisePoints] + 1), ValueType::Double);
-      graph.setProperty(44, 6, ValueType::Int32);
-      graph.setProperty(67, 1);
-      graph.setIndexed(158, 0, single(g.GraphY1[1]));
-      graph.setProperty(66, sweepPoints - 1);
+      graph.setProperty(G::kYMax, sweepEnd, ValueType::Double);
+      graph.setProperty(G::kXMin, 0);
+      graph.setProperty(G::kXMax, std::floor(g.GraphY1[kRisePoints] + 1), ValueType::Double);
+      graph.setProperty(G::kStyle, G::kStyleLinear, ValueType::Int32);
+      graph.setProperty(G::kCurveCount, 1);
+      graph.setIndexed(G::kPointY, 0, single(g.GraphY1[1]));
+      graph.setProperty(G::kPointCount, sweepPoints - 1);
       for (int i = 1; i <= sweepPoints; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        graph.setProperty(102, 1);
-        graph.setIndexed(158, i, single(static_cast<double>(i) / sweepPoints * sweepEnd));
-        g.GraphDataX[at] = static_cast<float>(graph.property(158, i));
-        graph.setIndexed(175, i, ForControl(raw1[at]));
+        graph.setProperty(G::kCurveSelect, 1);
+        graph.setIndexed(G::kPointY, i, single(static_cast<double>(i) / sweepPoints * sweepEnd));
+        g.GraphDataX[at] = static_cast<float>(graph.property(G::kPointY, i));
+        graph.setIndexed(G::kPointX, i, ForControl(raw1[at]));
       }
       break;
     case kMaxCurrent:
     case kMaxRipple:
     case kPhaseAngle:
-      graph.setProperty(115, 0);
-      graph.setProperty(44, kind == kPhaseAngle ? 16 : 15, ValueType::Int32);
-      if (kind == kPhaseAngle) graph.setProperty(114, 2, ValueType::Int32);
-      graph.setProperty(67, 1);
-      graph.setIndexed(158, 0, single(g.GraphY1[1]));
+      graph.setProperty(G::kNewGraph, 0);
+      graph.setProperty(G::kStyle, kind == kPhaseAngle ? G::kStyleLogX : G::kStyleLogLog,
+                        ValueType::Int32);
+      if (kind == kPhaseAngle)
+        graph.setProperty(G::kYScale, G::kYScaleSymmetric, ValueType::Int32);
+      graph.setProperty(G::kCurveCount, 1);
+      graph.setIndexed(G::kPointY, 0, single(g.GraphY1[1]));
       for (int i = 1; i <= sweepPoints; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        graph.setProperty(102, 1);
-        graph.setIndexed(158, i, ForControl(raw1[at]));
-        graph.setIndexed(175, i, single(sweep[at] / 1000));
+        graph.setProperty(G::kCurveSelect, 1);
+        graph.setIndexed(G::kPointY, i, ForControl(raw1[at]));
+        graph.setIndexed(G::kPointX, i, single(sweep[at] / 1000));
       }
       break;
     default: {
-      graph.setProperty(115, 0);
-      graph.setProperty(118, 0);
+      graph.setProperty(G::kNewGraph, 0);
+      graph.setProperty(G::kYMax, 0);
       // The scale runs down to -70 %, or to -100 % when the plotted curve
       // falls below -70 %, so that the whole curve lies within the plot.
       const bool belowScale =
           std::any_of(raw1.begin() + 1, raw1.begin() + 1 + std::max(0, g.CurveLastPoint),
                       [](double change) { return change < kChangeScaleLow; });
-      graph.setProperty(119, belowScale ? kChangeScaleFull : kChangeScaleLow);
-      graph.setProperty(112, 0);
+      graph.setProperty(G::kYMin, belowScale ? kChangeScaleFull : kChangeScaleLow);
+      graph.setProperty(G::kXMin, 0);
       // The scale ends at the last plotted point's voltage: the rated
       // voltage, or where the curve was cut. The curve, the cursor and the
       // graph data then cover the same range.
-      graph.setProperty(111, single(g.GraphY1[static_cast<std::size_t>(g.CurveLastPoint)]),
+      graph.setProperty(G::kXMax, single(g.GraphY1[static_cast<std::size_t>(g.CurveLastPoint)]),
                         ValueType::Double);
-      graph.setProperty(44, 6, ValueType::Int32);
-      graph.setProperty(67, 1);
-      graph.setIndexed(158, 0, single(g.GraphY1[1]));
-      graph.setProperty(66, g.CurveLastPoint);
+      graph.setProperty(G::kStyle, G::kStyleLinear, ValueType::Int32);
+      graph.setProperty(G::kCurveCount, 1);
+      graph.setIndexed(G::kPointY, 0, single(g.GraphY1[1]));
+      graph.setProperty(G::kPointCount, g.CurveLastPoint);
       for (int i = 1; i <= g.CurveLastPoint; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        graph.setProperty(102, 1);
-        graph.setIndexed(158, i, ForControl(raw1[at]));
-        graph.setIndexed(175, i, single(g.GraphY1[at]));
+        graph.setProperty(G::kCurveSelect, 1);
+        graph.setIndexed(G::kPointY, i, ForControl(raw1[at]));
+        graph.setIndexed(G::kPointX, i, single(g.GraphY1[at]));
       }
       // The third readout ends showing the last plotted point.
       if (g.CurveLastPoint >= 1)
@@ -359,12 +369,8 @@ void F_QuentaGrafForm_GPlot_Click() {
   // them, written above: only now is the plot's every column complete.
   ListNewPlotInOpenGraphData();
 
-  graph.setProperty(21, 2);
-  graph.setProperty(92, 1);
   g.CursorLineShown = false;
-  for (auto [number, value] : {std::pair{120, 1}, {113, 1}, {39, 7}, {38, 7}, {46, 3}, {5, 15},
-                               {21, 2}})
-    graph.setProperty(number, value);
+  for (auto [number, value] : kFinishingWrites) graph.setProperty(number, value);
 
   f.setMousePointer(ui::MousePointer::Default);
   f.LockGraf = false;

@@ -138,8 +138,8 @@ class Dump {
   // after its calculation; every graph it offers chosen in turn, as the
   // user picks it, plotted over the range the window starts with (the
   // rise graph's own). Each prints its readout boxes ("-" for one not
-  // shown) and its data text, one line a row. The window then goes by its close box, which recalculates
-  // nothing.
+  // shown) and its data text, one line a row. The window then goes by its
+  // close box, which recalculates nothing.
   void Graphs() {
     OpenGraphWindow();
     GraphForm& g = F_QuentaGrafForm();
