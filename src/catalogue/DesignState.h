@@ -32,7 +32,6 @@ struct DesignSelection {
   double Frequency = 0;         // operating frequency, hertz
   int16_t CommercialFlag = 0;   // 0 or 1: the "Commercial" box
   std::string CaseText;         // the case as the case list shows it
-  std::string VoltageText;      // rated voltage text in MIL-PRF-123 entry
   std::string CapacitanceText;  // capacitance text of the part, with its unit
   std::string CapTextOriginal;  // last text given to CapTextToMicrofarads
   std::string PartNumberText;   // part number composed or matched by the military paths

@@ -367,8 +367,6 @@ class ModelElectrical : public ModelTest {
     gTemps.InternalTemp = 25;
     gTemps.TempRise = 10;
     SetTempCoefficients();
-    form().CB_Volt.addItem("50", 2);
-    form().CB_Volt.setText("50");
     allowance = {50, 75};
   }
   // Calculate's steps 16 and 17: the model at the operating point, its
@@ -573,8 +571,6 @@ TEST_F(ModelElectrical, ExcessiveVoltage) {
 
 TEST_F(ModelElectrical, ThermallyLimitedCurrentAboveTheAllowedRise) {
   gCurve.CurveVoltMax = 5000;
-  form().CB_Volt.addItem("5000", 15);
-  form().CB_Volt.setText("5000");
   allowance.AllowedRise = 20;
   gTemps.TempRise = 30;
   Run();
@@ -616,22 +612,6 @@ TEST_F(ModelElectrical, MaxCurrentKeepsTheVoltageWithinItsLimitAtEveryFrequency)
       EXPECT_TRUE(WhiteOnRed(form().T_TempSpecs[0])) << at;
     }
   }
-}
-
-TEST_F(ModelElectrical, Mil123UsesThePartsRatedVoltage) {
-  // The limit comes from the part's own rating, not the voltage code's 600.
-  form().OB_MIL123.setValue(true);
-  gSelection.VoltageText = "600";
-  gCurve.CurveVoltMax = 100;
-  Run();
-  EXPECT_NEAR(gResults.MaxCurrentVoltage, 50 / gResults.Impedance, 1e-12);
-}
-
-TEST_F(ModelElectrical, VoltageListWithoutANumberFallsBackToTheRating) {
-  form().CB_Volt.clear();
-  gCurve.CurveVoltMax = 100;
-  Run();
-  EXPECT_NEAR(gResults.MaxCurrentVoltage, 50 / gResults.Impedance, 1e-12);
 }
 
 TEST_F(ModelElectrical, UndefinedInputsGiveNonFiniteValuesNotACrash) {

@@ -308,7 +308,6 @@ TEST_F(Calculation, AMil123PartKeepsItsCapacitanceTextAndItsRatedVoltage) {
   SetMilitaryDecoders({[this] {
                          f().Label4.setVisible(false);
                          gSelection.CapacitanceText = "100 nF";
-                         gSelection.VoltageText = "600";
                          gCurve.CurveVoltMax = 50;
                        },
                        {}});

@@ -44,7 +44,6 @@ const std::map<std::string, Getter>& fields() {
       FIELD(DesignSelection, gSelection, Frequency),
       FIELD(DesignSelection, gSelection, CommercialFlag),
       FIELD(DesignSelection, gSelection, CaseText),
-      FIELD(DesignSelection, gSelection, VoltageText),
       FIELD(DesignSelection, gSelection, CapacitanceText),
       FIELD(DesignSelection, gSelection, CapTextOriginal),
       FIELD(DesignSelection, gSelection, PartNumberText),
