@@ -30,10 +30,8 @@ struct DesignSelection {
   int16_t ToleranceIndex = 0;   // 1 +/-5%, 2 +/-10%, 3 +/-20%, 4 +80/-20%, 5 GMV
   double Capacitance = 0;       // farads
   double Frequency = 0;         // operating frequency, hertz
-  double WorkFrequency = 0;     // frequency the formulas use, hertz
   int16_t CommercialFlag = 0;   // 0 or 1: the "Commercial" box
   std::string CaseText;         // the case as the case list shows it
-  std::string VoltageText;      // rated voltage text in MIL-PRF-123 entry
   std::string CapacitanceText;  // capacitance text of the part, with its unit
   std::string CapTextOriginal;  // last text given to CapTextToMicrofarads
   std::string PartNumberText;   // part number composed or matched by the military paths

@@ -184,6 +184,14 @@ std::string FormatGeneral(double value) {
   return out;
 }
 
+std::string SingleText(float value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  double shortest = 0;
+  std::from_chars(buffer, result.ptr, shortest);
+  return FormatGeneral(shortest);
+}
+
 std::string FormatFixed(double value, int decimals) {
   // Room for the 309 integer digits of the largest double, sign, point
   // and decimals.

@@ -17,6 +17,11 @@ namespace quenta {
 // exponent of at least two digits ("1E-05", "1.5E+15", "2.5E-300").
 std::string FormatGeneral(double value);
 
+// A single-precision number in that general form, with the shortest digits
+// that read back as the same single: "1.6", not 1.60000002384186; "0.1",
+// "100000", "5E-05".
+std::string SingleText(float value);
+
 // A number with exactly `decimals` decimals, correctly rounded ("0.000"
 // pattern for three): 70.7107 gives "70.711", 0.1 with two gives "0.10".
 // The base of the program's fixed-point texts, which trim it as they need.

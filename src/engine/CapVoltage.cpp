@@ -1,6 +1,7 @@
 #include "engine/CapVoltage.h"
 
 #include <cmath>
+#include <utility>
 
 #include "catalogue/DesignState.h"
 #include "catalogue/NumberText.h"
@@ -9,8 +10,6 @@
 namespace quenta {
 
 namespace {
-
-constexpr int kSteps = 500;
 
 bool Set(int16_t flag) { return flag == 1; }
 
@@ -47,6 +46,20 @@ void FieldAndChange(double volts, double thickness, double& field, double& chang
   if (change < -100) change = -100;
 }
 
+// The voltage of step i of the curve, i x CurveVoltMax / 500: worked out
+// for each step on its own, so that a step falling on a round voltage (12,
+// 300, 0.7) is that voltage.
+double CurveStepVolts(int step) { return step * gCurve.CurveVoltMax / kCapVoltageSteps; }
+
+// The field (volts per unit of the total thickness) beyond which the curve
+// is no longer usable: 200 for the designs of flags 3 and 4, else 300.
+double CurveFieldLimit() {
+  return (Set(gChip.DesignFlag3) || Set(gChip.DesignFlag4)) ? 200 : 300;
+}
+
+// The capacitance left of `start` after a change of `change` per cent.
+double Left(double start, double change) { return start - start * (std::fabs(change) / 100); }
+
 }  // namespace
 
 bool NominalCapacitance(const std::string& prefix, bool mil123Entry, double& c) {
@@ -69,14 +82,8 @@ bool NominalCapacitance(const std::string& prefix, bool mil123Entry, double& c) 
   return true;
 }
 
-double CurveStepVolts(int step) { return step * gCurve.CurveVoltMax / kSteps; }
-
 double DielectricThicknessTotal() {
   return gChip.DielThickness * gChip.Mult * gChip.Cascades * 0.72;
-}
-
-double CurveFieldLimit() {
-  return (Set(gChip.DesignFlag3) || Set(gChip.DesignFlag4)) ? 200 : 300;
 }
 
 CapVoltagePoint CapVoltageAt(double volts, double dielThickTotal, const std::string& unitLetter,
@@ -85,7 +92,7 @@ CapVoltagePoint CapVoltageAt(double volts, double dielThickTotal, const std::str
   FieldAndChange(volts, dielThickTotal, p.field, p.change);
   double start = 0;
   p.leftKnown = NominalCapacitance(unitLetter, mil123Entry, start);
-  if (p.leftKnown) p.left = start - start * (std::fabs(p.change) / 100);
+  if (p.leftKnown) p.left = Left(start, p.change);
   return p;
 }
 
@@ -130,40 +137,43 @@ double CapChangeFit(double F, double V) {
   return DefaultFit(F);
 }
 
-void CalcCapVoltageCurve(const std::string& unitLetter) {
-  CapVoltageCurve& curve = gCurve;
-
-  // Points 1 to 500; point 0 stays at zero.
-  curve.GraphY1.assign(kSteps + 1, 0.0);
-  curve.GraphY2.assign(kSteps + 1, 0.0);
-  curve.GraphY3.assign(kSteps + 1, 0.0);
-
-  curve.DielThickTotal = DielectricThicknessTotal();
-  const double thickness = curve.DielThickTotal;
+CapVoltageSteps CapVoltageCurveSteps(const std::string& unitLetter, bool mil123Entry) {
+  CapVoltageSteps steps;
+  steps.volts.assign(kCapVoltageSteps + 1, 0.0);
+  steps.left.assign(kCapVoltageSteps + 1, 0.0);
+  steps.change.assign(kCapVoltageSteps + 1, 0.0);
+  const double thickness = DielectricThicknessTotal();
   const double fieldLimit = CurveFieldLimit();
   double start = 0;
-  const bool unitKnown = NominalCapacitance(unitLetter, gSelection.Mil123Entry, start);
-
-  // The point's values are kept in locals; the curve's fields end with
-  // those of the last point.
-  double volts = 0, field = 0, change = 0, shown = curve.CapDisplay;
-  int16_t cut = 0;
-  for (int i = 1; i <= kSteps; ++i) {
-    volts = CurveStepVolts(i);
+  const bool unitKnown = NominalCapacitance(unitLetter, mil123Entry, start);
+  for (int i = 1; i <= kCapVoltageSteps; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    const double volts = CurveStepVolts(i);
+    double field = 0, change = 0;
     FieldAndChange(volts, thickness, field, change);
-    if (cut == 0 && !(field <= fieldLimit)) cut = static_cast<int16_t>(i);
-    if (unitKnown) shown = start - start * (std::fabs(change) / 100);
-
-    curve.GraphY1[static_cast<std::size_t>(i)] = volts;
-    curve.GraphY2[static_cast<std::size_t>(i)] = shown;
-    curve.GraphY3[static_cast<std::size_t>(i)] = change;
+    if (steps.cut == 0 && !(field <= fieldLimit)) steps.cut = i;
+    steps.volts[at] = volts;
+    if (unitKnown) steps.left[at] = Left(start, change);
+    steps.change[at] = change;
+    steps.lastField = field;
   }
-  curve.CurveVolt = volts;
-  curve.CurveField = field;
-  curve.CapChange = change;
-  curve.CapDisplay = shown;
-  curve.CurveCutIndex = cut;
-  curve.CurveLastPoint = cut == 0 ? kSteps : cut;
+  return steps;
+}
+
+void CalcCapVoltageCurve(const std::string& unitLetter) {
+  CapVoltageCurve& curve = gCurve;
+  curve.DielThickTotal = DielectricThicknessTotal();
+  CapVoltageSteps steps = CapVoltageCurveSteps(unitLetter, gSelection.Mil123Entry);
+  // The curve's fields end with those of the last point.
+  curve.CurveVolt = steps.volts.back();
+  curve.CurveField = steps.lastField;
+  curve.CapChange = steps.change.back();
+  curve.CapDisplay = steps.left.back();
+  curve.CurveCutIndex = static_cast<int16_t>(steps.cut);
+  curve.CurveLastPoint = static_cast<int16_t>(steps.cut == 0 ? kCapVoltageSteps : steps.cut);
+  curve.GraphY1 = std::move(steps.volts);
+  curve.GraphY2 = std::move(steps.left);
+  curve.GraphY3 = std::move(steps.change);
 }
 
 }  // namespace quenta

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace quenta {
 
@@ -9,29 +10,39 @@ namespace quenta {
 // the indices 1 to `lastIndex`; any other index leaves it as it was.
 void SetCurveVoltMax(int voltageIndex, int lastIndex);
 
-// Computes the curve of CapVoltageCurve: 500 evenly spaced voltages from
-// CurveVoltMax / 500 up to CurveVoltMax, the change of capacitance at each
-// (percent, never above 0) from the fit the design flags and the rated
-// voltage choose, the capacitance left in the unit whose letter the main
-// window shows beside the capacitance ("p", "n" or "µ"; in MIL-PRF-123
-// entry the unit of CapacitanceText), and the last usable point, where the
-// field in the dielectric first passes its limit. GraphY1..3 hold the
-// points at 1 to 500.
-void CalcCapVoltageCurve(const std::string& unitLetter);
+// The number of steps of the capacitance-change curve.
+constexpr int kCapVoltageSteps = 500;
 
-// The voltage of step i of the curve, i x CurveVoltMax / 500: worked out
-// for each step on its own, so that a step falling on a round voltage (12,
-// 300, 0.7) is that voltage.
-double CurveStepVolts(int step);
+// The curve's steps, indices 1 to 500 (index 0 stays 0): 500 evenly spaced
+// voltages from CurveVoltMax / 500 up to CurveVoltMax, the change of
+// capacitance at each (percent, never above 0) from the fit the design
+// flags and the rated voltage choose, and the capacitance left in the unit
+// whose letter the main window shows beside the capacitance ("p", "n" or
+// "µ"; in MIL-PRF-123 entry the unit of CapacitanceText). In a unit that is
+// not known the capacitance left is 0 at every step: it is not known, and
+// nothing of an earlier part stands in for it. `cut` is the first step
+// whose field in the dielectric passes its limit (0 for none), `lastField`
+// the field at the last step.
+struct CapVoltageSteps {
+  std::vector<double> volts;
+  std::vector<double> left;
+  std::vector<double> change;
+  int cut = 0;
+  double lastField = 0;
+};
+CapVoltageSteps CapVoltageCurveSteps(const std::string& unitLetter, bool mil123Entry);
+
+// Computes the curve of CapVoltageCurve from CapVoltageCurveSteps (in the
+// entry mode of gSelection.Mil123Entry): GraphY1..3 hold its voltages,
+// capacitances left and changes, the fields after them its last step, and
+// CurveLastPoint the last point the voltage panel offers, the first beyond
+// the field limit (500 when none is).
+void CalcCapVoltageCurve(const std::string& unitLetter);
 
 // 0.72 times the dielectric thickness, the layer multiplier and the
 // cascades of the chip design: the thickness the curve's field is worked
 // over.
 double DielectricThicknessTotal();
-
-// The field (volts per unit of that thickness) beyond which the curve is
-// no longer usable: 200 for the designs of flags 3 and 4, else 300.
-double CurveFieldLimit();
 
 // The curve at one voltage: the field, the change of capacitance (percent,
 // never above 0) and the capacitance left, in the unit whose letter the

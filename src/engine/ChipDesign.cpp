@@ -1,6 +1,5 @@
 #include "engine/ChipDesign.h"
 
-#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -59,16 +58,6 @@ bool UsableConstruction() {
          c.Cascades >= 1 && c.Covers >= 0 && c.DielectricK > 0 &&
          std::isfinite(c.ThicknessScale) && c.ThicknessScale > 0 && std::isfinite(g.EffArea) &&
          g.EffArea > 0 && std::isfinite(g.MaxThickness) && std::isfinite(g.MinThickness);
-}
-
-// The general text of a single-precision number: the shortest digits that
-// read back as that single ("1.6", not 1.60000002384186).
-std::string SingleText(float value) {
-  char buf[32];
-  const auto result = std::to_chars(buf, buf + sizeof buf, value);
-  double shortest = 0;
-  std::from_chars(buf, result.ptr, shortest);
-  return FormatGeneral(shortest);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 
 #include "catalogue/DesignState.h"
 #include "catalogue/NumberHelpers.h"
+#include "engine/Inductance.h"
 #include "engine/TempLimits.h"
+#include "engine/Thermal.h"
 
 namespace quenta {
 
@@ -20,28 +22,46 @@ float ToSingle(double x) {
 
 namespace {
 
-// 10^(log10(x) - c), the resonance correction term, formed as the model
-// has always formed it.
-double Correction(double x, double c) { return std::pow(10.0, Log10(x) - c); }
+// 10^(log10(x) - c) + 1, the resonance correction of the ESR law, formed
+// as the model has always formed it.
+double ResonanceFactor(double x, double c) { return std::pow(10.0, Log10(x) - c) + 1; }
 
-// The ESR temperature factor at temperature T for the dielectric's law.
-double CubicFactor(double T) {
-  return (100 + gEsrTc.EsrPoly0 + gEsrTc.EsrPoly1 * T + gEsrTc.EsrPoly2 * T * T +
-          gEsrTc.EsrPoly3 * T * T * T) /
-         100;
+// The ESR's temperature factor at T under the part's law, with the
+// log-linear pair (a, b) where the law is the power one.
+double TemperatureFactor(const PartModel& m, double a, double b, double T) {
+  if (m.LogLinearLaw) return std::pow(10.0, a + b * T);
+  const double* p = m.EsrPoly;
+  return (100 + p[0] + p[1] * T + p[2] * T * T + p[3] * T * T * T) / 100;
+}
+
+// The factor at T with the dielectric's own pair for T.
+double TemperatureFactor(const PartModel& m, double T) {
+  double a = m.EsrTcA, b = m.EsrTcB;
+  EsrLogLinearPair(m.Dielectric, T, a, b);
+  return TemperatureFactor(m, a, b, T);
 }
 
 }  // namespace
 
-void SetAllowedRise(ElectricalWork& work) {
+void CalcModelInputs() {
+  CalcThermalResistance();
+  gResults.LeadInductance = 0;
+  if (gResults.LeadFlag != 0) CalcLeadInductance();
+  CalcEsl();
+  SetTempCoefficients();
+}
+
+RiseAllowance AllowedRiseAtAmbient() {
   const OperatingTemps& t = gTemps;
-  work.AllowedRise = t.TempRiseMax;
-  work.MaxInternalTemp = static_cast<float>(t.TempAmbient + t.TempRiseMax);
+  RiseAllowance allowance;
+  allowance.AllowedRise = t.TempRiseMax;
+  allowance.MaxInternalTemp = static_cast<float>(t.TempAmbient + t.TempRiseMax);
   if (t.TempAmbient + t.TempRiseMax > t.TempTotalMax) {
-    work.MaxInternalTemp = t.TempTotalMax;
+    allowance.MaxInternalTemp = t.TempTotalMax;
     const int rise = t.TempTotalMax - t.TempAmbient;
-    work.AllowedRise = static_cast<int16_t>(rise < 0 ? 0 : rise);
+    allowance.AllowedRise = static_cast<int16_t>(rise < 0 ? 0 : rise);
   }
+  return allowance;
 }
 
 CurrentLimit LimitCurrent(double thermal, double voltageLimit, double impedance) {
@@ -63,76 +83,106 @@ CurrentLimit LimitCurrent(double thermal, double voltageLimit, double impedance)
   return limit;
 }
 
-void CalcElectricalResults(ElectricalWork& work) {
-  gSelection.WorkFrequency = gSelection.Frequency;
-  CalcElectricalAtWorkFrequency(work);
-}
-
-void CalcElectricalAtWorkFrequency(ElectricalWork& work) {
-  const double C = gSelection.Capacitance;
-  const double f = gSelection.WorkFrequency;
-  const int series = gSelection.SeriesIndex;
+PartModel PreparePartModel(const RiseAllowance& allowance) {
+  PartModel m;
+  m.Capacitance = gSelection.Capacitance;
+  m.Esl = gResults.Esl;
+  m.ThermalRes = gResults.ThermalRes;
+  m.Dielectric = gSelection.DielectricIndex;
+  m.LogLinearLaw = gResults.DielBPFlag != 0 || gResults.DielBXFlag != 0;
+  m.EsrTcA = gEsrTc.EsrTcA;
+  m.EsrTcB = gEsrTc.EsrTcB;
+  m.EsrPoly[0] = gEsrTc.EsrPoly0;
+  m.EsrPoly[1] = gEsrTc.EsrPoly1;
+  m.EsrPoly[2] = gEsrTc.EsrPoly2;
+  m.EsrPoly[3] = gEsrTc.EsrPoly3;
+  m.VoltageLimit = gCurve.CurveVoltMax * gResults.VoltageDerate;
+  m.Allowance = allowance;
 
   // Hot-side pair, for the hottest internal temperature allowed.
-  EsrLogLinearPair(gSelection.DielectricIndex, work.MaxInternalTemp, gEsrTc.EsrTcC,
-                   gEsrTc.EsrTcD);
+  m.EsrTcC = gEsrTc.EsrTcC;
+  m.EsrTcD = gEsrTc.EsrTcD;
+  EsrLogLinearPair(m.Dielectric, allowance.MaxInternalTemp, m.EsrTcC, m.EsrTcD);
 
-  const double srf = 1 / (2 * Pi * std::sqrt(C * gResults.Esl));
-  work.SelfResonantFrequency = srf;
+  const double C = m.Capacitance;
+  m.SelfResonantFrequency = 1 / (2 * Pi * std::sqrt(C * m.Esl));
 
   // ESR at 1 kHz from the dissipation factor, corrected for resonance.
-  work.DissipationFactor = gChip.DielectricK < 100 ? 0.0015 : 0.025;
-  if (gChip.DielectricK == 598) work.DissipationFactor = 0.018;
-  const double esr1k = 1 / (2 * Pi * 1000 * C) * work.DissipationFactor;
-  const double k = series == 9 ? 2.5 : 2.0;
-  const double c = series == 9 ? 1.9 : 1.6;
-  work.EsrBase = esr1k / (Correction(k * srf / 1000, c) + 1);
+  m.DissipationFactor = gChip.DielectricK < 100 ? 0.0015 : 0.025;
+  if (gChip.DielectricK == 598) m.DissipationFactor = 0.018;
+  const double esr1k = 1 / (2 * Pi * 1000 * C) * m.DissipationFactor;
+  const bool series9 = gSelection.SeriesIndex == 9;
+  m.ResonanceScale = series9 ? 2.5 : 2.0;
+  m.ResonanceShift = series9 ? 1.9 : 1.6;
+  m.EsrBase = esr1k / ResonanceFactor(m.ResonanceScale * m.SelfResonantFrequency / 1000,
+                                      m.ResonanceShift);
+  m.EsrBaseAbove = 0.93 * m.EsrBase;
+  return m;
+}
 
+ModelPoint EvaluatePartModel(const PartModel& m, double f, double T, double rise) {
+  ModelPoint p;
+  const double srf = m.SelfResonantFrequency;
   if (f <= srf) {
-    work.EsrAtFrequency = work.EsrBase * (Correction(k * srf / f, c) + 1);
+    p.EsrAt25 = m.EsrBase * ResonanceFactor(m.ResonanceScale * srf / f, m.ResonanceShift);
   } else {
-    work.EsrAtFrequency = 0.93 * work.EsrBase * (Correction(5 * f / srf, c) + 1);
+    p.EsrAt25 = m.EsrBaseAbove * ResonanceFactor(5 * f / srf, m.ResonanceShift);
   }
-  work.EsrAtResonance = work.EsrBase * (Correction(2, c) + 1);
-
   // Temperature: log-linear for C0G, X7R and N1500, cubic for Z5U.
-  const double internal = gTemps.InternalTemp;
-  const double hottest = work.MaxInternalTemp;
-  if (gResults.DielBPFlag != 0 || gResults.DielBXFlag != 0) {
-    const double operating = std::pow(10.0, gEsrTc.EsrTcA + gEsrTc.EsrTcB * internal);
-    work.EsrHot = work.EsrAtFrequency * std::pow(10.0, gEsrTc.EsrTcC + gEsrTc.EsrTcD * hottest);
-    work.EsrOperating = work.EsrAtFrequency * operating;
-    work.EsrAtResonance *= operating;
-  } else {
-    work.EsrOperating = work.EsrAtFrequency * CubicFactor(internal);
-    work.EsrHot = work.EsrAtFrequency * CubicFactor(hottest);
-    work.EsrAtResonance *= CubicFactor(internal);
-  }
+  p.Esr = p.EsrAt25 * TemperatureFactor(m, T);
+  const double hottest = m.Allowance.MaxInternalTemp;
+  p.EsrHot = p.EsrAt25 * TemperatureFactor(m, m.EsrTcC, m.EsrTcD, hottest);
 
   // Reactances and phase.
-  work.ReactanceC = 1 / (2 * Pi * f * C);
-  gResults.ReactanceL = 2 * Pi * f * gResults.Esl;
-  gResults.PhaseRatio = (gResults.ReactanceL - work.ReactanceC) / work.EsrOperating;
-  gResults.PhaseWork = std::atan(gResults.PhaseRatio);
-  gResults.Phase = gResults.PhaseWork * 180 / Pi;
+  p.ReactanceC = 1 / (2 * Pi * f * m.Capacitance);
+  p.ReactanceL = 2 * Pi * f * m.Esl;
+  p.PhaseRatio = (p.ReactanceL - p.ReactanceC) / p.Esr;
+  p.PhaseRadians = std::atan(p.PhaseRatio);
+  p.Phase = p.PhaseRadians * 180 / Pi;
 
   // Currents and voltages.
-  gResults.CurrentAtTempRise =
-      std::sqrt((gTemps.TempRise / work.EsrOperating) / gResults.ThermalRes);
-  gResults.MaxCurrentThermal = std::sqrt((work.AllowedRise / work.EsrHot) / gResults.ThermalRes);
-  gResults.VoltageLimit = gCurve.CurveVoltMax * gResults.VoltageDerate;
-  const double reactance = work.ReactanceC - gResults.ReactanceL;
-  gResults.Impedance =
-      std::sqrt(std::fabs(work.EsrOperating * work.EsrOperating + reactance * reactance));
+  p.CurrentAtRise = std::sqrt((rise / p.Esr) / m.ThermalRes);
+  p.MaxCurrentThermal = std::sqrt((m.Allowance.AllowedRise / p.EsrHot) / m.ThermalRes);
+  const double reactance = p.ReactanceC - p.ReactanceL;
+  p.Impedance = std::sqrt(std::fabs(p.Esr * p.Esr + reactance * reactance));
+  p.RippleAtRise = p.Impedance * p.CurrentAtRise;
+  if (p.RippleAtRise > m.VoltageLimit) p.RippleAtRise = m.VoltageLimit;
 
-  gResults.RippleVoltage = gResults.Impedance * gResults.CurrentAtTempRise;
-  if (gResults.RippleVoltage > gResults.VoltageLimit) gResults.RippleVoltage = gResults.VoltageLimit;
+  const CurrentLimit limit = LimitCurrent(p.MaxCurrentThermal, m.VoltageLimit, p.Impedance);
+  p.MaxCurrentVoltage = limit.byVoltage;
+  p.MaxCurrent = limit.max;
+  p.MaxRipple = limit.ripple;
+  return p;
+}
 
-  const CurrentLimit limit =
-      LimitCurrent(gResults.MaxCurrentThermal, gResults.VoltageLimit, gResults.Impedance);
-  gResults.MaxCurrentVoltage = limit.byVoltage;
-  gResults.MaxCurrent = limit.max;
-  gResults.RippleVoltageShown = ToSingle(limit.ripple);
+double EsrAtResonance(const PartModel& m, double T) {
+  return m.EsrBase * ResonanceFactor(2, m.ResonanceShift) * TemperatureFactor(m, T);
+}
+
+OperatingPoint CalcElectricalResults(const RiseAllowance& allowance) {
+  OperatingPoint op;
+  op.model = PreparePartModel(allowance);
+  const double T = gTemps.InternalTemp;
+  op.at = EvaluatePartModel(op.model, gSelection.Frequency, T, gTemps.TempRise);
+  op.EsrAtResonance = EsrAtResonance(op.model, T);
+
+  gEsrTc.EsrTcC = op.model.EsrTcC;
+  gEsrTc.EsrTcD = op.model.EsrTcD;
+  ElectricalResults& r = gResults;
+  const ModelPoint& p = op.at;
+  r.ReactanceL = p.ReactanceL;
+  r.PhaseRatio = p.PhaseRatio;
+  r.PhaseWork = p.PhaseRadians;
+  r.Phase = p.Phase;
+  r.CurrentAtTempRise = p.CurrentAtRise;
+  r.MaxCurrentThermal = p.MaxCurrentThermal;
+  r.VoltageLimit = op.model.VoltageLimit;
+  r.Impedance = p.Impedance;
+  r.RippleVoltage = p.RippleAtRise;
+  r.MaxCurrentVoltage = p.MaxCurrentVoltage;
+  r.MaxCurrent = p.MaxCurrent;
+  r.RippleVoltageShown = ToSingle(p.MaxRipple);
+  return op;
 }
 
 CurrentWarnings SetCurrentWarnings() {

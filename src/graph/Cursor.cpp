@@ -11,7 +11,6 @@
 #include "catalogue/NumberText.h"
 #include "engine/CapVoltage.h"
 #include "engine/Electrical.h"
-#include "graph/CurveModel.h"
 #include "graph/GraphForm.h"
 #include "graph/GraphPlotData.h"
 #include "graph/Plot.h"
@@ -115,19 +114,19 @@ void WriteValuesAt(int kind, double v) {
     if (p.leftKnown) SetReadout(2, p.left);
     return;
   }
-  const FrequencyModel model = GraphFrequencyModel();
+  const PartModel model = GraphPartModel();
   if (kind == kTemperatureRise) {
-    SetReadout(1, CurrentAtRise(model, v));
+    SetReadout(1, GraphCurrentAtRise(model, v));
     return;
   }
-  const FrequencyPoint p = EvaluateFrequencyPoint(model, v * 1000);
+  const ModelPoint p = GraphPointAt(model, v * 1000);
   switch (kind) {
     case kEsrImpedance:
-      SetReadout(1, p.EsrAtInternal * 1000 / 1000);
+      SetReadout(1, p.Esr * 1000 / 1000);
       SetReadout(2, p.Impedance * 1000 / 1000);
       break;
     case kMaxCurrent: SetReadout(1, p.MaxCurrent); break;
-    case kMaxRipple: SetReadout(1, p.RippleVoltage); break;
+    case kMaxRipple: SetReadout(1, p.MaxRipple); break;
     default: SetReadout(1, p.Phase); break;
   }
 }

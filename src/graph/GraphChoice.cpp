@@ -66,7 +66,7 @@ void F_QuentaGrafForm_GrafName_Click() {
   f.Label12.setVisible(false);
 
   // The settings of the chosen graph.
-  if (kind >= 0 && kind <= 5) {
+  if (kind >= kEsrImpedance && kind <= kCapacitanceChange) {
     const GraphSetup& s = kSetups[kind];
     const bool rise = kind == kTemperatureRise;
     const bool voltage = kind == kCapacitanceChange;

@@ -5,7 +5,7 @@
 
 #include "catalogue/NumberHelpers.h"
 #include "catalogue/NumberText.h"
-#include "graph/Plot.h"
+#include "graph/GraphPlotData.h"
 
 namespace quenta {
 
@@ -16,7 +16,7 @@ constexpr const char* kCrLf = "\r\n";
 // " ," and a run of blanks.
 std::string Separator(int blanks) { return " ," + std::string(static_cast<std::size_t>(blanks), ' '); }
 
-// The blanks after " ," of separator 1 and (kind 0) separator 2.
+// The blanks after " ," of separator 1 and (kEsrImpedance) separator 2.
 struct Separators {
   int first;
   int second;
@@ -25,12 +25,12 @@ struct Separators {
 Separators SeparatorsOf(int kind, DataTextForm form) {
   const bool display = form == DataTextForm::Display;
   switch (kind) {
-    case 0: return display ? Separators{18, 13} : Separators{8, 9};
-    case 1: return {display ? 19 : 11, 0};
-    case 2: return {display ? 20 : 12, 0};
-    case 3: return {display ? 19 : 13, 0};
-    case 4: return {display ? 19 : 12, 0};
-    case 5: return {display ? 19 : 15, 0};
+    case kEsrImpedance: return display ? Separators{18, 13} : Separators{8, 9};
+    case kTemperatureRise: return {display ? 19 : 11, 0};
+    case kMaxCurrent: return {display ? 20 : 12, 0};
+    case kMaxRipple: return {display ? 19 : 13, 0};
+    case kPhaseAngle: return {display ? 19 : 12, 0};
+    case kCapacitanceChange: return {display ? 19 : 15, 0};
     default: return {0, 0};
   }
 }
@@ -65,7 +65,7 @@ T At(std::span<const T> column, long i) {
                                                                : T{};
 }
 
-bool ValidKind(int kind) { return kind >= 0 && kind <= 5; }
+bool ValidKind(int kind) { return kind >= kEsrImpedance && kind <= kCapacitanceChange; }
 
 }  // namespace
 
@@ -88,12 +88,12 @@ std::string CurrentPictureText(double amperes) {
 
 std::string GraphDataHeader(int kind, DataTextForm form) {
   switch (kind) {
-    case 0: return "FREQ (kHz) , IMPED (ohms) ,  ESR (ohms)";
-    case 1: return "Current(amps), Temp. Rise(C)";
-    case 2: return "FREQ (kHz), Max. Current(a-RMS)";
-    case 3: return "FREQ (kHz), Max. Ripple Voltage(v-RMS)";
-    case 4: return "FREQ (kHz), Phase Angle(Deg)";
-    case 5:
+    case kEsrImpedance: return "FREQ (kHz) , IMPED (ohms) ,  ESR (ohms)";
+    case kTemperatureRise: return "Current(amps), Temp. Rise(C)";
+    case kMaxCurrent: return "FREQ (kHz), Max. Current(a-RMS)";
+    case kMaxRipple: return "FREQ (kHz), Max. Ripple Voltage(v-RMS)";
+    case kPhaseAngle: return "FREQ (kHz), Phase Angle(Deg)";
+    case kCapacitanceChange:
       return form == DataTextForm::Display ? "Applied Volts,   Change in Cap.(%)"
                                            : "Applied Voltage,  Change in Cap (%)";
     default: return "";
@@ -105,20 +105,20 @@ std::string GraphDataLine(const GraphColumns& c, long i, DataTextForm form) {
   const float x = At(c.x, i);
   const double y1 = At(c.y1, i);
   switch (c.kind) {
-    case 0:
+    case kEsrImpedance:
       return Kilohertz(x, form) + Separator(sep.first) + Cut(y1 / 1000, form) +
              Separator(sep.second) + Cut(At(c.y2, i) / 1000, form);
-    case 1: {
+    case kTemperatureRise: {
       // The current first, as its picture text; the file reads that text
       // back as a number, so a current below 0.05 A (the point alone) is 0.
       std::string current = CurrentPictureText(y1);
       if (form == DataTextForm::File) current = NumberText(LeadingNumber(current), form);
       return current + Separator(sep.first) + Cut(x, form);
     }
-    case 2:
-    case 3:
-    case 4: return Kilohertz(x, form) + Separator(sep.first) + Cut(y1, form);
-    case 5: return Volts(x, form) + Separator(sep.first) + Cut(y1, form);
+    case kMaxCurrent:
+    case kMaxRipple:
+    case kPhaseAngle: return Kilohertz(x, form) + Separator(sep.first) + Cut(y1, form);
+    case kCapacitanceChange: return Volts(x, form) + Separator(sep.first) + Cut(y1, form);
     default: return "";
   }
 }
@@ -127,7 +127,7 @@ std::optional<std::string> GraphDataText(const GraphColumns& c, DataTextForm for
   if (!ValidKind(c.kind)) return std::nullopt;
   // Every column the kind lists must hold the point.
   std::size_t held = std::min(c.x.size(), c.y1.size());
-  if (c.kind == 0) held = std::min(held, c.y2.size());
+  if (c.kind == kEsrImpedance) held = std::min(held, c.y2.size());
   const long last = std::min<long>(c.count, held == 0 ? 0 : static_cast<long>(held) - 1);
 
   const bool display = form == DataTextForm::Display;

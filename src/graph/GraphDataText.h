@@ -15,11 +15,12 @@ enum class DataTextForm { Display, File };
 
 // The columns of one plot, indexed by point number 1 to `count` (index 0
 // is never listed). What they hold depends on the graph kind:
-//   kind 0: x frequency (Hz), y1 impedance (milliohms), y2 ESR (milliohms);
-//   kind 1: x temperature rise (°C), y1 applied current (A);
-//   kinds 2, 3, 4: x frequency (Hz), y1 maximum current (A), maximum
-//     ripple voltage (V) or phase angle (degrees);
-//   kind 5: x applied voltage (V), y1 change of capacitance (%).
+//   kEsrImpedance: x frequency (Hz), y1 impedance (milliohms), y2 ESR
+//     (milliohms);
+//   kTemperatureRise: x temperature rise (°C), y1 applied current (A);
+//   kMaxCurrent, kMaxRipple, kPhaseAngle: x frequency (Hz), y1 maximum
+//     current (A), maximum ripple voltage (V) or phase angle (degrees);
+//   kCapacitanceChange: x applied voltage (V), y1 change of capacitance (%).
 struct GraphColumns {
   int kind = -1;
   long count = 0;
@@ -30,8 +31,8 @@ struct GraphColumns {
 
 // The whole text in one form. Display: the header, then CR LF and a line
 // for every listed point, with no line break at the end. File: the header
-// and every line each followed by CR LF. Nothing for a kind outside 0 to
-// 5. Points beyond the columns' length are not listed.
+// and every line each followed by CR LF. Nothing for a kind that is not
+// a GraphKind. Points beyond the columns' length are not listed.
 std::optional<std::string> GraphDataText(const GraphColumns& columns, DataTextForm form);
 
 // The header of a kind in one form ("" for an unknown kind).

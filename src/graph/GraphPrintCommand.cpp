@@ -4,7 +4,6 @@
 
 #include "catalogue/DesignState.h"
 #include "engine/Electrical.h"
-#include "graph/CurveModel.h"
 #include "graph/GraphForm.h"
 #include "graph/GraphPlotData.h"
 #include "graph/Plot.h"
@@ -52,7 +51,8 @@ void PrintDrawnPage(GraphForm& f, int kind) {
   page.banner = &f.Picture1;
   for (int i = 0; i <= 2; ++i) page.readouts[static_cast<std::size_t>(i)] = f.Text2[i].text();
   for (int k = 1; k <= 4; ++k)
-    page.axes[static_cast<std::size_t>(k - 1)] = ToSingle(f.GSGraf.property(172, k));
+    page.axes[static_cast<std::size_t>(k - 1)] =
+        ToSingle(f.GSGraf.property(ui::GraphControl::kAxes, k));
   page.model = ComputePagePoints;
   try {
     DrawGraphPage(ui::services().printer(), page);
@@ -66,33 +66,32 @@ void PrintDrawnPage(GraphForm& f, int kind) {
 }  // namespace
 
 void ComputePagePoints(const PageSweep& sweep, PagePoints& points) {
-  FrequencyModel m = GraphFrequencyModel();
+  PartModel m = GraphPartModel();
   // The page works these in single precision.
   m.SelfResonantFrequency = ToSingle(m.SelfResonantFrequency);
-  m.LossFactor = ToSingle(m.LossFactor);
-  m.BaseEsrBelow = ToSingle(m.BaseEsrBelow);
-  m.BaseEsrAbove = ToSingle(m.BaseEsrAbove);
+  m.EsrBase = ToSingle(m.EsrBase);
+  m.EsrBaseAbove = ToSingle(m.EsrBaseAbove);
   const double n = sweep.count;
   for (int i = 1; i <= sweep.count; ++i) {
     const auto at = static_cast<std::size_t>(i);
     if (sweep.kind == kTemperatureRise) {
       // The rise of the point, at ambient plus that rise as a whole number.
       const float rise = ToSingle(i / n * sweep.riseTop);
-      const auto temperature = static_cast<float>(std::nearbyint(rise + m.TempAmbient));
-      points.y1[at] = CurrentAtRise(m, rise, temperature);
+      const auto temperature = static_cast<float>(std::nearbyint(rise + gTemps.TempAmbient));
+      points.y1[at] = GraphCurrentAtRise(m, rise, temperature);
       continue;
     }
     // Whole decades, the first point one step above the lowest.
     const float x = ToSingle(i / n * sweep.decades.count + sweep.decades.low);
     const float f = ToSingle(std::pow(10.0, x));
-    const FrequencyPoint p = EvaluateFrequencyPoint(m, f);
+    const ModelPoint p = GraphPointAt(m, f);
     switch (sweep.kind) {
       case kEsrImpedance:
-        points.y1[at] = p.EsrAtInternal * 1000;
+        points.y1[at] = p.Esr * 1000;
         points.y2[at] = p.Impedance * 1000;
         break;
       case kMaxCurrent: points.y1[at] = p.MaxCurrent; break;
-      case kMaxRipple: points.y1[at] = p.RippleVoltage; break;
+      case kMaxRipple: points.y1[at] = p.MaxRipple; break;
       default: break;
     }
   }

@@ -5,6 +5,7 @@
 
 #include "catalogue/NumberHelpers.h"
 #include "catalogue/NumberText.h"
+#include "graph/GraphPlotData.h"
 
 namespace quenta {
 
@@ -23,7 +24,9 @@ constexpr int kGridWidth = 4;
 constexpr int kLegendWidth = 5;
 constexpr int kCurveWidth = 12;
 
-bool FrequencyKind(int kind) { return kind == 0 || kind == 2 || kind == 3; }
+bool FrequencyKind(int kind) {
+  return kind == kEsrImpedance || kind == kMaxCurrent || kind == kMaxRipple;
+}
 
 int DecadeCount(int low, int high) {
   const int n = high > low ? high - low : high + 1 - low;
@@ -85,14 +88,14 @@ class PageDrawer {
       p_.setScale(kPageUnitTwips);
     }
 
-    if (page_.kind == 1)
+    if (page_.kind == kTemperatureRise)
       riseGrid();
     else
       frequencyGrid();
     texts();
     computePoints();
     const ValueRange values = ScanValues(page_.kind, points_.y1, points_.y2, count_);
-    if (page_.kind == 1) {
+    if (page_.kind == kTemperatureRise) {
       currentAxis_ = CurrentAxisFor(values.high);
       currentGrid();
     } else {
@@ -168,7 +171,7 @@ class PageDrawer {
     at(box_.left, box_.top - 500);
     p_.setFontName("Arial");
     p_.print(PageTitle(kind));
-    if (kind == 0) {
+    if (kind == kEsrImpedance) {
       p_.setDrawWidth(kLegendWidth);
       p_.line(box_.left, box_.top - 300, box_.left + 500, box_.top - 300, kRed);
       p_.setDrawWidth(kLegendWidth);
@@ -181,12 +184,12 @@ class PageDrawer {
     p_.print(PageReadoutLine(kind, page_.readouts));
   }
 
-  // The curve model fills buffers of the page's own, one point per ten
+  // The part's model fills buffers of the page's own, one point per ten
   // units across (frequency graphs) or up (temperature-rise graph).
   void computePoints() {
     PageSweep sweep;
     sweep.kind = page_.kind;
-    if (page_.kind == 1) {
+    if (page_.kind == kTemperatureRise) {
       sweep.count = static_cast<int>(std::floor(height() / 10.0));
       sweep.riseTop = riseAxis_.top;
     } else {
@@ -206,11 +209,11 @@ class PageDrawer {
   }
 
   // Horizontal decade lines of the values, labelled at the right edge (in
-  // ohms for the milliohms of kind 0).
+  // ohms for the milliohms of kEsrImpedance).
   void valueGrid() {
     const Decades& d = valueDecades_;
     const int n = d.count;
-    const double divisor = page_.kind == 0 ? 1000 : 1;
+    const double divisor = page_.kind == kEsrImpedance ? 1000 : 1;
     auto label = [&](int s) {
       at(box_.right + 50, (box_.bottom - 50) - height() / n * (s - 1));
       p_.print(AxisLabelText(std::pow(10.0, d.low + s - 1) / divisor));
@@ -259,7 +262,7 @@ class PageDrawer {
 
   void curves() {
     p_.setDrawWidth(kCurveWidth);
-    if (page_.kind == 1) {
+    if (page_.kind == kTemperatureRise) {
       const double top = currentAxis_.top;
       auto x = [&](double v) { return v / top * (box_.right - box_.left) + box_.left; };
       for (int i = 2; i <= count_; ++i) {
@@ -278,7 +281,7 @@ class PageDrawer {
     };
     for (int i = 2; i <= count_; ++i) {
       logSegment(points_.y1, i, kRed);
-      if (page_.kind == 0) logSegment(points_.y2, i, kBlue);
+      if (page_.kind == kEsrImpedance) logSegment(points_.y2, i, kBlue);
     }
   }
 
@@ -291,13 +294,13 @@ class PageDrawer {
     if (ParseWholeNumber(page_.readouts[0], value) != NumberStatus::Ok) return;
     const auto& q = page_.axes;
     double share = 0;
-    if (page_.kind == 1) {
+    if (page_.kind == kTemperatureRise) {
       share = (value - q[3]) / (static_cast<double>(q[2]) - q[3]) * 100;
     } else {
       share = (Log10(value) - Log10(q[1])) / (Log10(q[0]) - Log10(q[1])) * 100;
     }
     if (!std::isfinite(share)) return;
-    if (page_.kind == 1) {
+    if (page_.kind == kTemperatureRise) {
       const double y = box_.bottom - share * height() / 100;
       p_.line(box_.right, y, box_.left, y, kCursorGreen);
     } else {
@@ -338,7 +341,7 @@ PageRange PageRangeFor(int kind, const std::string& startText, const std::string
   if (FrequencyKind(kind)) {
     if (r.start < 5) r.start = 5;
     if (r.end > 1e10) r.end = 1e10;
-  } else if (kind == 1) {
+  } else if (kind == kTemperatureRise) {
     // The first box alone: its value rounded up to a multiple of 10 °C.
     r.end = std::nearbyint(r.start / 1000);
     r.end = std::floor(r.end / 10 + 0.9999999999999) * 10;
@@ -425,7 +428,7 @@ ValueRange ScanValues(int kind, std::span<const double> y1, std::span<const doub
     if (b < min2) min2 = b;
   }
   if (min1 < 0.0001f) min1 = 0.0001f;
-  if (kind == 0) {
+  if (kind == kEsrImpedance) {
     if (min2 < min1) min1 = min2;
     if (max2 > max1) max1 = max2;
     // The second curve's lowest value needs the same floor: the logarithm
@@ -444,32 +447,32 @@ std::string AxisLabelText(double value) {
 
 std::string PageTitle(int kind) {
   switch (kind) {
-    case 0: return "ESR (Ohms) & Impedance (Ohms) VS Frequency (kHz)";
-    case 1: return "Temperature Rise (deg. C) VS Applied Current (Amps RMS)";
-    case 2: return "Maximum Current (Amps RMS) VS Frequency (kHz)";
-    case 3: return "Maximum Ripple Voltage (Volts RMS) VS Frequency (kHz)";
+    case kEsrImpedance: return "ESR (Ohms) & Impedance (Ohms) VS Frequency (kHz)";
+    case kTemperatureRise: return "Temperature Rise (deg. C) VS Applied Current (Amps RMS)";
+    case kMaxCurrent: return "Maximum Current (Amps RMS) VS Frequency (kHz)";
+    case kMaxRipple: return "Maximum Ripple Voltage (Volts RMS) VS Frequency (kHz)";
     default: return "";
   }
 }
 
 std::string PageCaption(int kind) {
-  return kind == 1 ? "Applied Current (Amps RMS)" : "Frequency (kHz)";
+  return kind == kTemperatureRise ? "Applied Current (Amps RMS)" : "Frequency (kHz)";
 }
 
-int PageCaptionOffset(int kind) { return kind == 1 ? 750 : 500; }
+int PageCaptionOffset(int kind) { return kind == kTemperatureRise ? 750 : 500; }
 
 std::string PageReadoutLine(int kind, const std::array<std::string, 3>& t) {
   switch (kind) {
-    case 0: return "Frequency: " + t[0] + ",  ESR: " + t[1] + ",  Impedance: " + t[2];
-    case 1: return "Temperature Rise: " + t[0] + ",  Applied Current: " + t[1];
-    case 2: return "Frequency: " + t[0] + ",  Maximum Current: " + t[1];
-    case 3: return "Frequency: " + t[0] + ",  Maximum Ripple Voltage: " + t[1];
+    case kEsrImpedance: return "Frequency: " + t[0] + ",  ESR: " + t[1] + ",  Impedance: " + t[2];
+    case kTemperatureRise: return "Temperature Rise: " + t[0] + ",  Applied Current: " + t[1];
+    case kMaxCurrent: return "Frequency: " + t[0] + ",  Maximum Current: " + t[1];
+    case kMaxRipple: return "Frequency: " + t[0] + ",  Maximum Ripple Voltage: " + t[1];
     default: return "";
   }
 }
 
 void DrawGraphPage(ui::Printer& printer, const GraphPage& page) {
-  if (page.kind < 0 || page.kind > 3 || page.range.refused()) return;
+  if (page.kind < kEsrImpedance || page.kind > kMaxRipple || page.range.refused()) return;
   const ui::Orientation orientation = printer.orientation();
   const double scale = printer.scale();
   const int drawWidth = printer.drawWidth();

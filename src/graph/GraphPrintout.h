@@ -69,7 +69,7 @@ CurrentAxis CurrentAxisFor(float largest);
 
 // The lowest and highest value of the curves (points 1 to count), for the
 // value axis: the lowest never above 100 nor below 0.0001, the highest
-// never below 0; kind 0 takes both curves.
+// never below 0; kEsrImpedance takes both curves.
 struct ValueRange {
   float low = 100, high = 0;
 };
@@ -87,17 +87,19 @@ std::string PageCaption(int kind);
 int PageCaptionOffset(int kind);
 std::string PageReadoutLine(int kind, const std::array<std::string, 3>& readouts);
 
-// What the curve model is asked for: `count` points of the kind, the
+// What the page asks of the part's model: `count` points of the kind, the
 // frequency of point i being 10^((i / count) x decades.count + decades.low)
-// hertz (kinds 0, 2, 3), or the rise (i / count) x riseTop °C (kind 1).
+// hertz (kEsrImpedance, kMaxCurrent, kMaxRipple), or the rise
+// (i / count) x riseTop °C (kTemperatureRise).
 struct PageSweep {
   int kind = 0;
   int count = 0;
   Decades decades;
   int riseTop = 0;
 };
-// The points, indices 1 to count: y1 the curve of every kind (kind 0 the
-// ESR in milliohms), y2 the impedance of kind 0 in milliohms.
+// The points, indices 1 to count: y1 the curve of every kind (of
+// kEsrImpedance the ESR in milliohms), y2 the impedance of kEsrImpedance
+// in milliohms.
 struct PagePoints {
   std::vector<double> y1, y2;
 };

@@ -1,9 +1,9 @@
 #include "graph/Plot.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "catalogue/DesignState.h"
@@ -12,7 +12,6 @@
 #include "engine/CapVoltage.h"
 #include "engine/Electrical.h"
 #include "graph/Cursor.h"
-#include "graph/CurveModel.h"
 #include "graph/GraphDataWindow.h"
 #include "graph/GraphForm.h"
 #include "graph/GraphPlotData.h"
@@ -28,11 +27,17 @@ using ui::ValueType;
 
 constexpr int kFrequencyPoints = 735;  // Int(7350 / 10)
 constexpr int kRisePoints = 450;       // Int(4500 / 10)
-constexpr int kVoltageSteps = 500;
 // The capacitance-change graph's vertical scale ends (%).
 constexpr int kChangeScaleLow = -70;
 constexpr int kChangeScaleFull = -100;
 constexpr const char* kRangeMessage = "End value must be greater than Start value.";
+
+using G = ui::GraphControl;
+
+// The writes that finish every plot, in order: settings of the program's
+// own, which the control records and draws nothing from.
+constexpr std::pair<int, int> kFinishingWrites[] = {{21, 2}, {92, 1},  {120, 1}, {113, 1}, {39, 7},
+                                                    {38, 7}, {46, 3}, {5, 15}, {21, 2}};
 
 const StartSnap kStartRows[] = {
     {"0.01", 100000, "0.1", 0.01},        {"0.01", 100000, "0.1", 0.01},
@@ -104,18 +109,21 @@ std::string GraphCaption() {
          " \u00B0C Amb.    " + m.T_TempSpecs[2].text() + " \u00B0C Internal    ";
 }
 
-FrequencyModel GraphFrequencyModel() {
-  RunModelProcedures();
-  return PrepareFrequencyModel();
+PartModel GraphPartModel() {
+  CalcModelInputs();
+  return PreparePartModel(AllowedRiseAtAmbient());
 }
 
-std::string SingleText(float value) {
-  char buffer[64];
-  const float a = std::fabs(value);
-  const auto format =
-      (a >= 1e-4f && a < 1e15f) || a == 0 ? std::chars_format::fixed : std::chars_format::general;
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format);
-  return std::string(buffer, result.ptr);
+ModelPoint GraphPointAt(const PartModel& m, double f) {
+  return EvaluatePartModel(m, f, gTemps.InternalTemp, gTemps.TempRise);
+}
+
+double GraphCurrentAtRise(const PartModel& m, double rise) {
+  return GraphCurrentAtRise(m, rise, static_cast<float>(gTemps.TempAmbient + rise));
+}
+
+double GraphCurrentAtRise(const PartModel& m, double rise, float temperature) {
+  return EvaluatePartModel(m, gSelection.Frequency, temperature, rise).CurrentAtRise;
 }
 
 void F_QuentaGrafForm_GPlot_Click() {
@@ -136,7 +144,7 @@ void F_QuentaGrafForm_GPlot_Click() {
 
   int sweepPoints = kFrequencyPoints;
   f.setMousePointer(ui::MousePointer::Hourglass);
-  for (int v = 1; v <= 26; ++v) graph.setProperty(20, v);
+  for (int v = 1; v <= 26; ++v) graph.setProperty(G::kSetUp, v);
 
   // The sweep's bounds: hertz, or the first box's value for the rise and
   // voltage graphs.
@@ -157,7 +165,7 @@ void F_QuentaGrafForm_GPlot_Click() {
     // graph under its headings: its plot stays empty, and the cursor and
     // the data window see no plot on show until one completes.
     if (g.PlottedKind != kind) {
-      graph.setProperty(115, 0);
+      graph.setProperty(G::kNewGraph, 0);
       g.CursorLineShown = false;
       g.PlottedKind = -1;
       g.ShownKind = kind;
@@ -176,7 +184,7 @@ void F_QuentaGrafForm_GPlot_Click() {
   const Decades decades = IsFrequencyKind(kind) ? FrequencyDecades(range) : Decades{};
   const double axisHigh = kind == kTemperatureRise ? RiseAxisFor(range).top : 0;
 
-  const FrequencyModel model = GraphFrequencyModel();
+  const PartModel model = GraphPartModel();
 
   // The sweep of the chosen kind, with the titles.
   const MainForm& main = F_QuentaMainForm();
@@ -206,22 +214,22 @@ void F_QuentaGrafForm_GPlot_Click() {
     for (int i = 1; i <= sweepPoints; ++i) {
       const auto at = static_cast<std::size_t>(i);
       if (kind == kTemperatureRise) {
-        raw1[at] = CurrentAtRise(model, axisHigh * i / sweepPoints);
+        raw1[at] = GraphCurrentAtRise(model, axisHigh * i / sweepPoints);
         g.GraphY1[at] = FiniteOr0(raw1[at]);
         g.GraphDataY1[at] = g.GraphY1[at];
         continue;
       }
       const double freq = std::pow(10.0, static_cast<double>(i) / sweepPoints * decades.count + decades.low);
       sweep[at] = freq;
-      const FrequencyPoint p = EvaluateFrequencyPoint(model, freq);
+      const ModelPoint p = GraphPointAt(model, freq);
       g.GraphDataX[at] = ToSingle(freq);
       switch (kind) {
         case kEsrImpedance:
-          raw1[at] = p.EsrAtInternal * 1000;
+          raw1[at] = p.Esr * 1000;
           raw2[at] = p.Impedance * 1000;
           break;
         case kMaxCurrent: raw1[at] = p.MaxCurrent; break;
-        case kMaxRipple: raw1[at] = p.RippleVoltage; break;
+        case kMaxRipple: raw1[at] = p.MaxRipple; break;
         default: raw1[at] = p.Phase; break;
       }
       g.GraphY1[at] = FiniteOr0(raw1[at]);
@@ -241,33 +249,24 @@ void F_QuentaGrafForm_GPlot_Click() {
     g.GraphTitle = mil49470 ? t.part + rated : "Quenta10 Graph " + t.part + rated;
     f.setCaption("Quenta10 Graph " + t.part + rated);
     f.Label12.setCaption(t.part + rated);
-    g.GraphY1.assign(kVoltageSteps + 1, 0.0);
-    g.GraphY3.assign(kVoltageSteps + 1, 0.0);
-    AtLeast(g.GraphY2, kVoltageSteps + 1);
-    AtLeast(g.GraphDataX, kVoltageSteps + 1);
-    AtLeast(g.GraphDataY1, kVoltageSteps + 1);
+    g.GraphY1.assign(kCapVoltageSteps + 1, 0.0);
+    g.GraphY3.assign(kCapVoltageSteps + 1, 0.0);
+    AtLeast(g.GraphY2, kCapVoltageSteps + 1);
+    AtLeast(g.GraphDataX, kCapVoltageSteps + 1);
+    AtLeast(g.GraphDataY1, kCapVoltageSteps + 1);
     const std::string unit = main.Label8.caption();
-    const bool mil123 = main.OB_MIL123.value();
-    const double thickness = DielectricThicknessTotal();
-    const double fieldLimit = CurveFieldLimit();
-    double left = 0;
-    int cutIndex = 0;
-    raw1.assign(kVoltageSteps + 1, 0.0);
-    for (int i = 1; i <= kVoltageSteps; ++i) {
+    const CapVoltageSteps curve = CapVoltageCurveSteps(unit, main.OB_MIL123.value());
+    raw1 = curve.change;
+    for (int i = 1; i <= kCapVoltageSteps; ++i) {
       const auto at = static_cast<std::size_t>(i);
-      const double volts = CurveStepVolts(i);
-      const CapVoltagePoint p = CapVoltageAt(volts, thickness, unit, mil123);
-      if (cutIndex == 0 && !(p.field <= fieldLimit)) cutIndex = i;
-      if (p.leftKnown) left = p.left;
-      g.GraphY1[at] = volts;
-      g.GraphDataX[at] = ToSingle(volts);
-      g.GraphY2[at] = FiniteOr0(left);
-      raw1[at] = p.change;
-      g.GraphY3[at] = FiniteOr0(p.change);
+      g.GraphY1[at] = curve.volts[at];
+      g.GraphDataX[at] = ToSingle(curve.volts[at]);
+      g.GraphY2[at] = FiniteOr0(curve.left[at]);
+      g.GraphY3[at] = FiniteOr0(curve.change[at]);
       g.GraphDataY1[at] = g.GraphY3[at];
     }
     // The last point whose field stays within the limit.
-    g.CurveLastPoint = cutIndex == 0 ? kVoltageSteps : cutIndex - 1;
+    g.CurveLastPoint = curve.cut == 0 ? kCapVoltageSteps : curve.cut - 1;
     g.GraphPointCount = g.CurveLastPoint;
     f.Label3[1].setCaption("Capacitance " + unit + "F");
   }
@@ -275,88 +274,90 @@ void F_QuentaGrafForm_GPlot_Click() {
   g.ShownKind = kind;
 
   // The graph control.
-  graph.setProperty(20, 9, ValueType::Int32);
-  graph.setProperty(66, sweepPoints);
+  graph.setProperty(G::kSetUp, 9, ValueType::Int32);
+  graph.setProperty(G::kPointCount, sweepPoints);
   auto single = [](double v) { return static_cast<double>(ToSingle(v)); };
   switch (kind) {
     case kEsrImpedance:
-      graph.setProperty(115, 0);
-      graph.setProperty(44, 15, ValueType::Int32);
-      graph.setProperty(67, 2);
-      graph.setIndexed(158, 0, single(g.GraphY2[1]));
+      graph.setProperty(G::kNewGraph, 0);
+      graph.setProperty(G::kStyle, G::kStyleLogLog, ValueType::Int32);
+      graph.setProperty(G::kCurveCount, 2);
+      graph.setIndexed(G::kPointY, 0, single(g.GraphY2[1]));
       for (int i = 1; i <= sweepPoints; ++i) {
         const auto at = static_cast<std::size_t>(i);
         const double x = single(sweep[at] / 1000);
-        graph.setProperty(102, 1);
-        graph.setProperty(13, 60);
-        graph.setIndexed(158, i, ForControl(raw2[at] / 1000));
-        graph.setIndexed(175, i, x);
-        graph.setProperty(102, 2);
-        graph.setProperty(13, 25);
-        graph.setIndexed(158, i, ForControl(raw1[at] / 1000));
-        graph.setIndexed(175, i, x);
+        graph.setProperty(G::kCurveSelect, 1);
+        graph.setProperty(G::kCurveLook, 60);
+        graph.setIndexed(G::kPointY, i, ForControl(raw2[at] / 1000));
+        graph.setIndexed(G::kPointX, i, x);
+        graph.setProperty(G::kCurveSelect, 2);
+        graph.setProperty(G::kCurveLook, 25);
+        graph.setIndexed(G::kPointY, i, ForControl(raw1[at] / 1000));
+        graph.setIndexed(G::kPointX, i, x);
       }
       break;
     case kTemperatureRise:
-      graph.setProperty(115, 0);
+      graph.setProperty(G::kNewGraph, 0);
       if (sweepEnd > 150) {
         sweepEnd = 150;
         f.Text1[0].setText("150");
       }
-      graph.setProperty(118, sweepEnd, ValueType::Double);
-      graph.setProperty(112, 0);
-      graph.setProperty(111, std::floor(g.GraphY1[kRisePoints] + 1), ValueType::Double);
-      graph.setProperty(44, 6, ValueType::Int32);
-      graph.setProperty(67, 1);
-      graph.setIndexed(158, 0, single(g.GraphY1[1]));
-      graph.setProperty(66, sweepPoints - 1);
+      graph.setProperty(G::kYMax, sweepEnd, ValueType::Double);
+      graph.setProperty(G::kXMin, 0);
+      graph.setProperty(G::kXMax, std::floor(g.GraphY1[kRisePoints] + 1), ValueType::Double);
+      graph.setProperty(G::kStyle, G::kStyleLinear, ValueType::Int32);
+      graph.setProperty(G::kCurveCount, 1);
+      graph.setIndexed(G::kPointY, 0, single(g.GraphY1[1]));
+      graph.setProperty(G::kPointCount, sweepPoints - 1);
       for (int i = 1; i <= sweepPoints; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        graph.setProperty(102, 1);
-        graph.setIndexed(158, i, single(static_cast<double>(i) / sweepPoints * sweepEnd));
-        g.GraphDataX[at] = static_cast<float>(graph.property(158, i));
-        graph.setIndexed(175, i, ForControl(raw1[at]));
+        graph.setProperty(G::kCurveSelect, 1);
+        graph.setIndexed(G::kPointY, i, single(static_cast<double>(i) / sweepPoints * sweepEnd));
+        g.GraphDataX[at] = static_cast<float>(graph.property(G::kPointY, i));
+        graph.setIndexed(G::kPointX, i, ForControl(raw1[at]));
       }
       break;
     case kMaxCurrent:
     case kMaxRipple:
     case kPhaseAngle:
-      graph.setProperty(115, 0);
-      graph.setProperty(44, kind == kPhaseAngle ? 16 : 15, ValueType::Int32);
-      if (kind == kPhaseAngle) graph.setProperty(114, 2, ValueType::Int32);
-      graph.setProperty(67, 1);
-      graph.setIndexed(158, 0, single(g.GraphY1[1]));
+      graph.setProperty(G::kNewGraph, 0);
+      graph.setProperty(G::kStyle, kind == kPhaseAngle ? G::kStyleLogX : G::kStyleLogLog,
+                        ValueType::Int32);
+      if (kind == kPhaseAngle)
+        graph.setProperty(G::kYScale, G::kYScaleSymmetric, ValueType::Int32);
+      graph.setProperty(G::kCurveCount, 1);
+      graph.setIndexed(G::kPointY, 0, single(g.GraphY1[1]));
       for (int i = 1; i <= sweepPoints; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        graph.setProperty(102, 1);
-        graph.setIndexed(158, i, ForControl(raw1[at]));
-        graph.setIndexed(175, i, single(sweep[at] / 1000));
+        graph.setProperty(G::kCurveSelect, 1);
+        graph.setIndexed(G::kPointY, i, ForControl(raw1[at]));
+        graph.setIndexed(G::kPointX, i, single(sweep[at] / 1000));
       }
       break;
     default: {
-      graph.setProperty(115, 0);
-      graph.setProperty(118, 0);
+      graph.setProperty(G::kNewGraph, 0);
+      graph.setProperty(G::kYMax, 0);
       // The scale runs down to -70 %, or to -100 % when the plotted curve
       // falls below -70 %, so that the whole curve lies within the plot.
       const bool belowScale =
           std::any_of(raw1.begin() + 1, raw1.begin() + 1 + std::max(0, g.CurveLastPoint),
                       [](double change) { return change < kChangeScaleLow; });
-      graph.setProperty(119, belowScale ? kChangeScaleFull : kChangeScaleLow);
-      graph.setProperty(112, 0);
+      graph.setProperty(G::kYMin, belowScale ? kChangeScaleFull : kChangeScaleLow);
+      graph.setProperty(G::kXMin, 0);
       // The scale ends at the last plotted point's voltage: the rated
       // voltage, or where the curve was cut. The curve, the cursor and the
       // graph data then cover the same range.
-      graph.setProperty(111, single(g.GraphY1[static_cast<std::size_t>(g.CurveLastPoint)]),
+      graph.setProperty(G::kXMax, single(g.GraphY1[static_cast<std::size_t>(g.CurveLastPoint)]),
                         ValueType::Double);
-      graph.setProperty(44, 6, ValueType::Int32);
-      graph.setProperty(67, 1);
-      graph.setIndexed(158, 0, single(g.GraphY1[1]));
-      graph.setProperty(66, g.CurveLastPoint);
+      graph.setProperty(G::kStyle, G::kStyleLinear, ValueType::Int32);
+      graph.setProperty(G::kCurveCount, 1);
+      graph.setIndexed(G::kPointY, 0, single(g.GraphY1[1]));
+      graph.setProperty(G::kPointCount, g.CurveLastPoint);
       for (int i = 1; i <= g.CurveLastPoint; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        graph.setProperty(102, 1);
-        graph.setIndexed(158, i, ForControl(raw1[at]));
-        graph.setIndexed(175, i, single(g.GraphY1[at]));
+        graph.setProperty(G::kCurveSelect, 1);
+        graph.setIndexed(G::kPointY, i, ForControl(raw1[at]));
+        graph.setIndexed(G::kPointX, i, single(g.GraphY1[at]));
       }
       // The third readout ends showing the last plotted point.
       if (g.CurveLastPoint >= 1)
@@ -368,12 +369,8 @@ void F_QuentaGrafForm_GPlot_Click() {
   // them, written above: only now is the plot's every column complete.
   ListNewPlotInOpenGraphData();
 
-  graph.setProperty(21, 2);
-  graph.setProperty(92, 1);
   g.CursorLineShown = false;
-  for (auto [number, value] : {std::pair{120, 1}, {113, 1}, {39, 7}, {38, 7}, {46, 3}, {5, 15},
-                               {21, 2}})
-    graph.setProperty(number, value);
+  for (auto [number, value] : kFinishingWrites) graph.setProperty(number, value);
 
   f.setMousePointer(ui::MousePointer::Default);
   f.LockGraf = false;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "graph/CurveModel.h"
+#include "engine/Electrical.h"
 
 namespace quenta {
 
@@ -22,13 +22,20 @@ std::string GraphPartNumber();
 // " °C Internal    ": the graph window's caption.
 std::string GraphCaption();
 
-// The model of the part for a plot or a readout: the engine's model
-// procedures run again on the last calculation's design.
-FrequencyModel GraphFrequencyModel();
+// The part's model for a plot or a readout: its inputs worked out again
+// on the last calculation's design, with the rise allowance at its ambient.
+PartModel GraphPartModel();
 
-// A single-precision number as the shortest text that reads back as the
-// same number ("0.1", "100000").
-std::string SingleText(float value);
+// The model at frequency f (Hz) at the operating point's internal
+// temperature and rise, as the frequency graphs show it.
+ModelPoint GraphPointAt(const PartModel& m, double f);
+
+// The current (A rms) that raises the part by `rise` degrees at the
+// operating frequency, with the ESR at ambient plus that rise in single
+// precision, or at a temperature of the caller's (the printed page takes
+// ambient plus rise as a whole number).
+double GraphCurrentAtRise(const PartModel& m, double rise);
+double GraphCurrentAtRise(const PartModel& m, double rise, float temperature);
 
 // The snapping of the range boxes of the frequency graphs: the text a
 // start value becomes and the cursor frequency (Hz) it sets, nothing for a

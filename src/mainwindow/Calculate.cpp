@@ -11,9 +11,7 @@
 #include "engine/CapVoltage.h"
 #include "engine/ChipDesign.h"
 #include "engine/Electrical.h"
-#include "engine/Inductance.h"
 #include "engine/TempLimits.h"
-#include "engine/Thermal.h"
 #include "mainwindow/CapacitanceChecks.h"
 #include "mainwindow/CapacitanceEntry.h"
 #include "mainwindow/DesignMode.h"
@@ -139,8 +137,7 @@ void CalculateRun() {
 
   // 8. The rise the thermal current limit may use, within the series'
   // limit of ambient plus rise.
-  ElectricalWork work;
-  SetAllowedRise(work);
+  const RiseAllowance allowance = AllowedRiseAtAmbient();
 
   // 9, 10. The operating frequency, typed in kilohertz. A run may start
   // while the box still holds what is being typed (a scroll bar takes no
@@ -204,22 +201,20 @@ void CalculateRun() {
   CalcCapVoltageCurve(f.Label8.caption());
   ShowCapVoltageCurve();
 
-  // 15. Thermal resistance and inductance.
-  CalcThermalResistance();
-  gResults.LeadInductance = 0;
-  if (gResults.LeadFlag != 0) CalcLeadInductance();
-  CalcEsl();
-  SetTempCoefficients();
+  // 15. The inputs of the part's model: thermal resistance, inductance and
+  // the ESR temperature coefficients.
+  CalcModelInputs();
 
-  // 16, 17. The electrical results and their warnings.
-  CalcElectricalResults(work);
+  // 16, 17. The electrical results at the operating point and their
+  // warnings.
+  const OperatingPoint op = CalcElectricalResults(allowance);
   ShowCurrentWarnings(SetCurrentWarnings());
 
   // 18.
   ShowResults(ToSingle(gResults.CurrentAtTempRise), ToSingle(gResults.MaxCurrent),
-              ToSingle(work.EsrOperating), ToSingle(work.EsrAtResonance), ToSingle(work.EsrHot),
+              ToSingle(op.at.Esr), ToSingle(op.EsrAtResonance), ToSingle(op.at.EsrHot),
               ToSingle(gResults.Esl), ToSingle(gResults.ThermalRes),
-              ToSingle(work.SelfResonantFrequency), work.AllowedRise);
+              ToSingle(op.model.SelfResonantFrequency), allowance.AllowedRise);
 
   // 19, 20. A capacitance re-entered in the dialog cleared the results,
   // the voltage-coefficient panel among them: the results show it again.

@@ -301,7 +301,6 @@ void HandleMil123Part() {
   const VoltageLetter& voltage = *FindVoltage(f.CB_Type_V.text());
   sel.VoltageIndex = kDesignVoltageIndex;
   gCurve.CurveVoltMax = voltage.curveVoltMax;
-  sel.VoltageText = "600";
   f.Label4.setVisible(false);
 
   // The tolerance letter: the chosen one when the code allows it, else the

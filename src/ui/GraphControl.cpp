@@ -123,12 +123,12 @@ void GraphControl::newGraph() {
     c.x.clear();
     c.y.clear();
   }
-  for (int number : {111, 112, 118, 119, 114}) values_.erase(number);
+  for (int number : {kXMax, kXMin, kYMax, kYMin, kYScale}) values_.erase(number);
   overlay_.clear();
 }
 
 std::size_t GraphControl::selectedCurveNumber() const {
-  return static_cast<std::size_t>(wholeWithin(valueOr(values_, 102, 1), 1, kMaxCurves));
+  return static_cast<std::size_t>(wholeWithin(valueOr(values_, kCurveSelect, 1), 1, kMaxCurves));
 }
 
 GraphControl::Curve& GraphControl::selectedCurve() {
@@ -145,17 +145,17 @@ const GraphControl::Curve* GraphControl::selectedCurveIfAny() const {
 void GraphControl::setProperty(int number, double value, ValueType type) {
   record({GraphCall::What::Write, number, 0, value, type});
   values_[number] = value;
-  if (number == 115 && value == 0) newGraph();
-  if (number == 13) selectedCurve().look = value;
+  if (number == kNewGraph && value == 0) newGraph();
+  if (number == kCurveLook) selectedCurve().look = value;
   axesChanged();
   changed(Prop::Drawing);
 }
 
 void GraphControl::setIndexed(int number, int index, double value, ValueType type) {
   record({GraphCall::What::IndexedWrite, number, index, value, type});
-  if (index < 0 || index > kMaxIndex || (number != 158 && number != 175)) return;
+  if (index < 0 || index > kMaxIndex || (number != kPointY && number != kPointX)) return;
   Curve& curve = selectedCurve();
-  std::vector<float>& points = number == 158 ? curve.y : curve.x;
+  std::vector<float>& points = number == kPointY ? curve.y : curve.x;
   const auto i = static_cast<std::size_t>(index);
   if (points.size() <= i) points.resize(i + 1, 0.0f);
   points[i] = static_cast<float>(value);
@@ -164,14 +164,14 @@ void GraphControl::setIndexed(int number, int index, double value, ValueType typ
 }
 
 double GraphControl::property(int number, int index) const {
-  if (number == 158 || number == 175) {
+  if (number == kPointY || number == kPointX) {
     const Curve* curve = selectedCurveIfAny();
     if (!curve || index < 0) return 0;
-    const std::vector<float>& points = number == 158 ? curve->y : curve->x;
+    const std::vector<float>& points = number == kPointY ? curve->y : curve->x;
     const auto i = static_cast<std::size_t>(index);
     return i < points.size() ? points[i] : 0.0;
   }
-  if (number == 172) {
+  if (number == kAxes) {
     const GraphAxis x = xAxis();
     const GraphAxis y = yAxis();
     switch (index) {
@@ -189,14 +189,14 @@ double GraphControl::property(int number, int index) const {
   return valueOr(values_, number, 0);
 }
 
-int GraphControl::style() const { return wholeWithin(property(44), -1, 1 << 30); }
+int GraphControl::style() const { return wholeWithin(property(kStyle), -1, 1 << 30); }
 
 int GraphControl::pointCount() const {
-  return wholeWithin(valueOr(values_, 66, 0), 0, kMaxIndex);
+  return wholeWithin(valueOr(values_, kPointCount, 0), 0, kMaxIndex);
 }
 
 int GraphControl::curveCount() const {
-  return wholeWithin(valueOr(values_, 67, 1), 0, kMaxCurves);
+  return wholeWithin(valueOr(values_, kCurveCount, 1), 0, kMaxCurves);
 }
 
 int GraphControl::drawnCurves() const {
@@ -245,14 +245,15 @@ void GraphControl::computeAxes() const {
     return a;
   };
 
-  x_ = (s == 15 || s == 16) ? logAxis(true, 111, 112) : linearAxis(111, 112);
-  if (s == 15) {
-    y_ = logAxis(false, 118, 119);
-  } else if (valueOr(values_, 114, 0) == 2) {
+  const bool logX = s == kStyleLogLog || s == kStyleLogX;
+  x_ = logX ? logAxis(true, kXMax, kXMin) : linearAxis(kXMax, kXMin);
+  if (s == kStyleLogLog) {
+    y_ = logAxis(false, kYMax, kYMin);
+  } else if (valueOr(values_, kYScale, 0) == kYScaleSymmetric) {
     // A scale symmetric about zero: the phase graph's degrees.
     y_ = GraphAxis{false, -100, 100};
   } else {
-    y_ = linearAxis(118, 119);
+    y_ = linearAxis(kYMax, kYMin);
   }
   axesValid_ = true;
 }

@@ -8,7 +8,7 @@
 // minimum) and a vertical scale mode (114). Writing 115 = 0 begins a new
 // graph. Every write is recorded in order. The control reports its axes and
 // plot area back through property 172, and raises a pointer-move event and
-// a button event.
+// a button event. The numbers have names below (kPointY, kNewGraph, ...).
 //
 // Drawing units: x runs from 0 at the left edge to 1300 at the right, y from
 // 0 at the bottom edge up to 660 at the top. The plot area starts at x = 200
@@ -77,6 +77,30 @@ class GraphControl : public Control {
   // Raster modes of the drawing library.
   static constexpr long kRopCopy = 0;
   static constexpr long kRopXor = 2;
+
+  // Property numbers the control draws by.
+  static constexpr int kCurveLook = 13;     // of the selected curve
+  static constexpr int kStyle = 44;         // kStyleLogLog, kStyleLogX, else linear
+  static constexpr int kPointCount = 66;    // points 1 to it are drawn
+  static constexpr int kCurveCount = 67;
+  static constexpr int kCurveSelect = 102;  // the curve kPointY and kPointX address, 1 to 16
+  static constexpr int kXMax = 111;
+  static constexpr int kXMin = 112;
+  static constexpr int kYScale = 114;       // kYScaleSymmetric, else by kYMax and kYMin
+  static constexpr int kNewGraph = 115;     // 0 begins a new graph
+  static constexpr int kYMax = 118;
+  static constexpr int kYMin = 119;
+  static constexpr int kPointY = 158;       // indexed: the vertical value of a point
+  static constexpr int kAxes = 172;         // read, indexed 1 to 8: the axes and plot area
+  static constexpr int kPointX = 175;       // indexed: the horizontal value of a point
+  // A property the control only records: the program's set-up, written
+  // with 1 to 26 before a sweep and 9 after it.
+  static constexpr int kSetUp = 20;
+  // Values of kStyle and kYScale.
+  static constexpr int kStyleLinear = 6;
+  static constexpr int kStyleLogLog = 15;
+  static constexpr int kStyleLogX = 16;     // logarithmic x, linear y
+  static constexpr int kYScaleSymmetric = 2;  // -100 to 100
 
   struct Curve {
     std::vector<float> y;  // property 158 by point index

@@ -118,6 +118,16 @@ TEST(FormatGeneral, FollowsTheGeneralNumberForm) {
   for (const auto& [value, text] : cases) EXPECT_EQ(FormatGeneral(value), text) << value;
 }
 
+// A single in the same form, with the shortest digits that read back as it:
+// the graph's readouts and data text write it as the main window does.
+TEST(FormatGeneral, SingleTextTakesTheShortestDigitsOfTheSingle) {
+  const std::pair<float, const char*> cases[] = {
+      {1.6f, "1.6"},     {0.1f, "0.1"},       {100000.0f, "100000"}, {0.0001f, "0.0001"},
+      {5e-5f, "5E-05"},  {-2.5e-7f, "-2.5E-07"}, {1e15f, "1E+15"},   {0, "0"},
+  };
+  for (const auto& [value, text] : cases) EXPECT_EQ(SingleText(value), text) << value;
+}
+
 TEST(LeadingNumber, ReadsTheNumberAtTheStartAndIgnoresTheRest) {
   const std::pair<const char*, double> cases[] = {
       {"12abc", 12},   {"  -3.5e2x", -350}, {"1e", 1},    {"1e+", 1},  {".5", 0.5},

@@ -367,66 +367,138 @@ class ModelElectrical : public ModelTest {
     gTemps.InternalTemp = 25;
     gTemps.TempRise = 10;
     SetTempCoefficients();
-    form().CB_Volt.addItem("50", 2);
-    form().CB_Volt.setText("50");
-    work.AllowedRise = 50;
-    work.MaxInternalTemp = 75;
+    allowance = {50, 75};
   }
+  // Calculate's steps 16 and 17: the model at the operating point, its
+  // results and their warnings.
   void Run() {
-    CalcElectricalResults(work);
+    op = CalcElectricalResults(allowance);
     ShowCurrentWarnings(SetCurrentWarnings());
   }
   double Srf() const { return 1 / (2 * Pi * std::sqrt(1e-6 * 1e-9)); }
-  ElectricalWork work;
+  RiseAllowance allowance;
+  OperatingPoint op;
+  const PartModel& model = op.model;
+  const ModelPoint& at = op.at;
 };
 
 TEST_F(ModelElectrical, BelowResonance) {
   Run();
   const double srf = Srf();
-  EXPECT_NEAR(work.SelfResonantFrequency, 5.0329e6, 100);
+  EXPECT_NEAR(model.SelfResonantFrequency, 5.0329e6, 100);
   const double esr1k = 1 / (2 * Pi * 1000 * 1e-6) * 0.0015;
   const double base = esr1k / (2 * srf / 1000 / std::pow(10, 1.6) + 1);
-  EXPECT_NEAR(work.EsrBase, base, base * 1e-12);
-  EXPECT_NEAR(work.EsrAtFrequency, base * (2 * srf / 100000 / std::pow(10, 1.6) + 1), base * 1e-12);
-  EXPECT_NEAR(work.EsrOperating, work.EsrAtFrequency, work.EsrAtFrequency * 1e-8);  // 25 degrees
+  EXPECT_NEAR(model.EsrBase, base, base * 1e-12);
+  EXPECT_NEAR(at.EsrAt25, base * (2 * srf / 100000 / std::pow(10, 1.6) + 1), base * 1e-12);
+  EXPECT_NEAR(at.Esr, at.EsrAt25, at.EsrAt25 * 1e-8);  // 25 degrees
   EXPECT_LT(gResults.Phase, -89.0);
   EXPECT_NEAR(gResults.Impedance, 1 / (2 * Pi * 1e5 * 1e-6) - 2 * Pi * 1e5 * 1e-9, 1e-4);
-  EXPECT_DOUBLE_EQ(gSelection.WorkFrequency, 100000);
 }
 
 TEST_F(ModelElectrical, AtResonance) {
   gSelection.Frequency = Srf();
   Run();
   // The lower branch holds at resonance: factor 2 / 10^1.6 + 1.
-  EXPECT_NEAR(work.EsrAtFrequency / work.EsrBase, 1.0502, 0.0001);
-  EXPECT_NEAR(work.EsrAtResonance, work.EsrOperating, work.EsrOperating * 1e-9);
+  EXPECT_NEAR(at.EsrAt25 / model.EsrBase, 1.0502, 0.0001);
+  EXPECT_NEAR(op.EsrAtResonance, at.Esr, at.Esr * 1e-9);
   EXPECT_NEAR(gResults.Phase, 0, 1e-6);
-  EXPECT_NEAR(gResults.Impedance, work.EsrOperating, work.EsrOperating * 1e-6);
+  EXPECT_NEAR(gResults.Impedance, at.Esr, at.Esr * 1e-6);
+
+  // Just above it the law above takes over, a step across the resonance;
+  // series 9 scales the law below by 2.5 and shifts both by 1.9.
+  for (int series : {1, 9}) {
+    gSelection.SeriesIndex = static_cast<int16_t>(series);
+    const PartModel m = PreparePartModel(allowance);
+    const double S = m.SelfResonantFrequency;
+    const double below = EvaluatePartModel(m, S, 25, 10).EsrAt25 / m.EsrBase;
+    const double above = EvaluatePartModel(m, std::nextafter(S, 2 * S), 25, 10).EsrAt25 / m.EsrBase;
+    EXPECT_NEAR(below, series == 9 ? 1.0315 : 1.0502, 5e-5) << series;
+    EXPECT_NEAR(above, series == 9 ? 0.9885 : 1.0468, 5e-5) << series;
+  }
+}
+
+// The model at any frequency against values worked out on their own from
+// its formulas (K 475, a temperature factor of 1 at 25 degrees).
+TEST_F(ModelElectrical, AnyFrequencyAgainstHandWorkedValues) {
+  gChip.DielectricK = 475;
+  const PartModel m = PreparePartModel(allowance);
+  struct Row {
+    double f, esr, impedance, phase;  // Hz, milliohms, milliohms, degrees
+  } rows[] = {
+      {1e3, 3978.9, 159205, -88.568},  // at 1 kHz the ESR is the loss resistance itself
+      {1e5, 55.307, 1591.9, -88.009},
+      {m.SelfResonantFrequency, 16.462, 16.462, 0},
+      {1e7, 18.215, 50.328, 68.782},
+  };
+  for (const Row& r : rows) {
+    const ModelPoint p = EvaluatePartModel(m, r.f, 25, 10);
+    EXPECT_NEAR(p.Esr * 1000, r.esr, r.esr * 5e-5) << r.f;
+    EXPECT_NEAR(p.Impedance * 1000, r.impedance, r.impedance * 5e-5) << r.f;
+    EXPECT_NEAR(p.Phase, r.phase, 0.001) << r.f;
+  }
+}
+
+// The current at a rise takes the ESR at the internal temperature given,
+// with the dielectric's pair for that temperature: X7R's cold pair up to
+// 25 degrees, its warm one above.
+TEST_F(ModelElectrical, TheCurrentAtARiseTakesTheEsrAtItsTemperature) {
+  gSelection.DielectricIndex = 2;
+  gResults.DielBPFlag = 0;
+  gResults.DielBXFlag = 1;
+  const PartModel m = PreparePartModel(allowance);
+  const double R = EvaluatePartModel(m, 1e5, 25, 0).EsrAt25;
+  EXPECT_NEAR(EvaluatePartModel(m, 1e5, 20, 30).CurrentAtRise,
+              std::sqrt(30 / (R * std::pow(10.0, 0.175 - 0.00699 * 20)) / 20), 1e-12);
+  EXPECT_NEAR(EvaluatePartModel(m, 1e5, 30, 40).CurrentAtRise,
+              std::sqrt(40 / (R * std::pow(10.0, 0.0897 - 0.0036 * 30)) / 20), 1e-12);
+}
+
+TEST_F(ModelElectrical, AllowedRiseStaysWithinTheSeriesLimitOfAmbientPlusRise) {
+  struct Row {
+    int riseMax, totalMax, ambient, allowed;
+    float hottest;
+  } rows[] = {
+      {50, 200, 190, 10, 200}, {50, 200, 200, 0, 200}, {50, 150, 200, 0, 150},  // never below 0
+      {50, 150, 25, 50, 75},   {20, 150, 25, 20, 45},  {50, 150, 120, 30, 150},
+  };
+  for (const Row& r : rows) {
+    gTemps.TempRiseMax = static_cast<int16_t>(r.riseMax);
+    gTemps.TempTotalMax = static_cast<int16_t>(r.totalMax);
+    gTemps.TempAmbient = static_cast<int16_t>(r.ambient);
+    const RiseAllowance a = AllowedRiseAtAmbient();
+    EXPECT_EQ(a.AllowedRise, r.allowed) << r.ambient;
+    EXPECT_EQ(a.MaxInternalTemp, r.hottest) << r.ambient;
+  }
+  // With no rise left, no current is allowed at any frequency.
+  const PartModel m = PreparePartModel({0, 150});
+  for (double f : {1e3, 1e6, 1e8}) {
+    EXPECT_EQ(EvaluatePartModel(m, f, 25, 10).MaxCurrent, 0) << f;
+    EXPECT_EQ(EvaluatePartModel(m, f, 25, 10).MaxRipple, 0) << f;
+  }
 }
 
 TEST_F(ModelElectrical, AboveResonance) {
   gSelection.Frequency = 4 * Srf();
   Run();
-  EXPECT_NEAR(work.EsrAtFrequency, 0.93 * work.EsrBase * (5 * 4.0 / std::pow(10, 1.6) + 1),
-              work.EsrBase * 1e-9);
+  EXPECT_NEAR(at.EsrAt25, 0.93 * model.EsrBase * (5 * 4.0 / std::pow(10, 1.6) + 1),
+              model.EsrBase * 1e-9);
   EXPECT_GT(gResults.Phase, 80);
 }
 
 TEST_F(ModelElectrical, Series9ResonanceCorrection) {
   gSelection.SeriesIndex = 9;
   Run();
-  EXPECT_NEAR(work.EsrAtResonance / work.EsrBase, 2 / std::pow(10, 1.9) + 1, 1e-6);
+  EXPECT_NEAR(op.EsrAtResonance / model.EsrBase, 2 / std::pow(10, 1.9) + 1, 1e-6);
   const double esr1k = 1 / (2 * Pi * 1000 * 1e-6) * 0.0015;
-  EXPECT_NEAR(work.EsrBase, esr1k / (2.5 * Srf() / 1000 / std::pow(10, 1.9) + 1), 1e-15);
+  EXPECT_NEAR(model.EsrBase, esr1k / (2.5 * Srf() / 1000 / std::pow(10, 1.9) + 1), 1e-15);
 }
 
 TEST_F(ModelElectrical, DissipationFactorByDielectricConstant) {
-  gChip.DielectricK = 475;
-  Run();
-  EXPECT_EQ(work.DissipationFactor, 0.025);
-  gChip.DielectricK = 598;
-  Run();
-  EXPECT_EQ(work.DissipationFactor, 0.018);
+  for (auto [k, factor] : {std::pair{17, 0.0015}, {99, 0.0015}, {100, 0.025}, {475, 0.025},
+                           {598, 0.018}}) {
+    gChip.DielectricK = k;
+    EXPECT_EQ(PreparePartModel(allowance).DissipationFactor, factor) << k;
+  }
 }
 
 TEST_F(ModelElectrical, TemperatureLaws) {
@@ -434,14 +506,14 @@ TEST_F(ModelElectrical, TemperatureLaws) {
   gSelection.DielectricIndex = 2;
   gResults.DielBPFlag = 0;
   gResults.DielBXFlag = 1;
-  work.MaxInternalTemp = 25;
+  allowance.MaxInternalTemp = 25;
   Run();
   EXPECT_DOUBLE_EQ(gEsrTc.EsrTcC, 0.175);
   EXPECT_DOUBLE_EQ(gEsrTc.EsrTcD, -0.00699);
-  work.MaxInternalTemp = 26;
+  allowance.MaxInternalTemp = 26;
   Run();
   EXPECT_DOUBLE_EQ(gEsrTc.EsrTcC, 0.0897);
-  EXPECT_NEAR(work.EsrHot / work.EsrAtFrequency, std::pow(10, 0.0897 - 0.0036 * 26), 1e-12);
+  EXPECT_NEAR(at.EsrHot / at.EsrAt25, std::pow(10, 0.0897 - 0.0036 * 26), 1e-12);
 
   // Z5U: the cubic percentage change.
   gSelection.DielectricIndex = 3;
@@ -451,9 +523,9 @@ TEST_F(ModelElectrical, TemperatureLaws) {
   Run();
   const double T = 85;
   const double p = 26.766 - 1.47436 * T + 0.0168755 * T * T - 3.06548e-05 * T * T * T;
-  EXPECT_NEAR(work.EsrOperating / work.EsrAtFrequency, (100 + p) / 100, 1e-12);
-  EXPECT_NEAR(work.EsrAtResonance / work.EsrOperating,
-              work.EsrBase * (2 / std::pow(10, 1.6) + 1) / work.EsrAtFrequency, 1e-12);
+  EXPECT_NEAR(at.Esr / at.EsrAt25, (100 + p) / 100, 1e-12);
+  EXPECT_NEAR(op.EsrAtResonance / at.Esr, model.EsrBase * (2 / std::pow(10, 1.6) + 1) / at.EsrAt25,
+              1e-12);
 }
 
 TEST_F(ModelElectrical, NoRiseNoCurrentNoWarning) {
@@ -499,9 +571,7 @@ TEST_F(ModelElectrical, ExcessiveVoltage) {
 
 TEST_F(ModelElectrical, ThermallyLimitedCurrentAboveTheAllowedRise) {
   gCurve.CurveVoltMax = 5000;
-  form().CB_Volt.addItem("5000", 15);
-  form().CB_Volt.setText("5000");
-  work.AllowedRise = 20;
+  allowance.AllowedRise = 20;
   gTemps.TempRise = 30;
   Run();
   EXPECT_EQ(gResults.MaxCurrent, gResults.MaxCurrentThermal);
@@ -528,7 +598,7 @@ TEST_F(ModelElectrical, MaxCurrentKeepsTheVoltageWithinItsLimitAtEveryFrequency)
       // Where the voltage sets Max Current, a current just below it raises
       // no warning; just above, both.
       const double maxCurrent = gResults.MaxCurrent;
-      const double esr = work.EsrOperating;
+      const double esr = op.at.Esr;
       gResults.ThermalRes = 10 / (esr * maxCurrent * maxCurrent) * (1 + 1e-12);
       Run();
       ASSERT_EQ(gResults.MaxCurrent, maxCurrent) << at;
@@ -544,26 +614,10 @@ TEST_F(ModelElectrical, MaxCurrentKeepsTheVoltageWithinItsLimitAtEveryFrequency)
   }
 }
 
-TEST_F(ModelElectrical, Mil123UsesThePartsRatedVoltage) {
-  // The limit comes from the part's own rating, not the voltage code's 600.
-  form().OB_MIL123.setValue(true);
-  gSelection.VoltageText = "600";
-  gCurve.CurveVoltMax = 100;
-  Run();
-  EXPECT_NEAR(gResults.MaxCurrentVoltage, 50 / gResults.Impedance, 1e-12);
-}
-
-TEST_F(ModelElectrical, VoltageListWithoutANumberFallsBackToTheRating) {
-  form().CB_Volt.clear();
-  gCurve.CurveVoltMax = 100;
-  Run();
-  EXPECT_NEAR(gResults.MaxCurrentVoltage, 50 / gResults.Impedance, 1e-12);
-}
-
 TEST_F(ModelElectrical, UndefinedInputsGiveNonFiniteValuesNotACrash) {
   gResults.Esl = 0;
   Run();
-  EXPECT_FALSE(std::isfinite(work.SelfResonantFrequency));
+  EXPECT_FALSE(std::isfinite(model.SelfResonantFrequency));
   gResults.Esl = 1e-9;
   gResults.ThermalRes = std::nan("");
   Run();
@@ -756,12 +810,15 @@ TEST_F(ModelCapVoltage, CapacitanceInTheUnitShown) {
   gSelection.CapacitanceText = "100 pF";
   Curve();
   EXPECT_NEAR(gCurve.GraphY2[300], 100 * (1 + gCurve.GraphY3[300] / 100), 1e-9);
-  // An ending it does not know leaves the value as it was.
-  const double before = gCurve.CapDisplay;
+  // An ending it does not know gives no capacitance, not the one an earlier
+  // part left; the change is still the part's own.
+  ASSERT_GT(gCurve.CapDisplay, 0);
   gSelection.CapacitanceText = "100 XX";
   Curve();
-  EXPECT_EQ(gCurve.GraphY2[1], before);
-  EXPECT_EQ(gCurve.GraphY2[500], before);
+  EXPECT_EQ(gCurve.GraphY2[1], 0);
+  EXPECT_EQ(gCurve.GraphY2[500], 0);
+  EXPECT_EQ(gCurve.CapDisplay, 0);
+  EXPECT_LT(gCurve.GraphY3[300], 0);
 }
 
 TEST_F(ModelCapVoltage, NoDielectricThicknessGivesAnUnusableFlatCurve) {

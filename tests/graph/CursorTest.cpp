@@ -85,6 +85,51 @@ TEST_F(Cursor, TheCurrentAtTwentyDegreesIsTheMainWindowsCurrentAtThatRise) {
   EXPECT_EQ(box(1), f().T_TempSpecs[0].text());
 }
 
+// The graph window and the main window read one model of the part: at the
+// operating frequency, typed into the first readout box, the frequency
+// graphs show the main window's phase, maximum current and maximum ripple,
+// and an impedance that is its ripple over its current, for parts of
+// several series and dielectrics, below and above their self-resonance.
+TEST_F(Cursor, AtTheOperatingFrequencyTheGraphsShowTheMainWindowsValues) {
+  struct Part {
+    const char *series, *caseText, *volts, *dielectric, *kilohertz;
+  } parts[] = {
+      {"KD", "05", "100", "X7R", "500"},   {"GU", "03", "50", "X7R", "20"},  // GU: series 9's law
+      {"PJ", "41", "200", "C0G", "2000"},  {"GQ", "01", "1500", "N1500", "100"},
+      {"KF", "01", "200", "Z5U", "50"},    {"1812", "", "1500", "C0G", "30000"},
+  };
+  f().T_TempRise.setText("10");
+  for (const Part& p : parts) {
+    const std::string part = std::string(p.series) + " " + p.dielectric + " at " + p.kilohertz;
+    pick(f().CB_Type, p.series);
+    if (*p.caseText) pick(f().CB_Case, p.caseText);
+    pick(f().CB_Volt, p.volts);
+    pick(f().CB_Dielectric, p.dielectric);
+    f().T_Frequency.setText(p.kilohertz);
+    Command3_Click();
+    ASSERT_TRUE(GraphFormLoaded()) << part;
+    ASSERT_FALSE(f().Label2.visible()) << part << ": the ripple is cut at the voltage limit";
+    const double ripple = LeadingNumber(f().T_TempSpecs[5].text());
+    const double current = LeadingNumber(f().T_TempSpecs[0].text());
+    for (int kind : {kEsrImpedance, kMaxCurrent, kMaxRipple, kPhaseAngle}) {
+      choose(kind);
+      type(0, p.kilohertz);
+      ASSERT_EQ(box(0), p.kilohertz) << part;
+      switch (kind) {
+        case kEsrImpedance:
+          // Both cut to three digits: within 1 % each.
+          EXPECT_NEAR(LeadingNumber(box(2)), ripple / current, 0.021 * ripple / current) << part;
+          break;
+        case kMaxCurrent: EXPECT_EQ(box(1), f().T_TempSpecs[3].text()) << part; break;
+        case kMaxRipple: EXPECT_EQ(box(1), f().T_TempSpecs[6].text()) << part; break;
+        default: EXPECT_EQ(box(1), f().phase[0].text()) << part; break;
+      }
+    }
+    g().unload();
+  }
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(Cursor, TheStartIsHeldWithinThePlottedRange) {
   open();
   plot("1", "10");

@@ -1,7 +1,7 @@
 // Print Graph in the graph window: which path each graph takes, the busy
 // pointer, the heading of a Z5U part, the blink timer around the window's
 // image, the range checked before the printer hears of anything, printer
-// failures, which never reach a later document, and the page's curve model
+// failures, which never reach a later document, and the page's points of the model
 // against the plot's.
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "graph/CurveModel.h"
 #include "graph/GraphPrintCommand.h"
 #include "graph/GraphSession.h"
 #include "mainwindow/Report.h"

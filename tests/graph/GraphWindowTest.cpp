@@ -62,7 +62,6 @@ TEST_F(GraphWindow, CloseRecalculatesTheMainWindowTheCloseBoxOnlyShowsIt) {
 TEST_F(GraphWindow, PlottingLeavesTheMainWindowsResultsAlone) {
   calculate();
   const ElectricalResults results = gResults;
-  const double work = gSelection.WorkFrequency;
   const EsrTempCoefficients esr = gEsrTc;
   const std::vector<double> curve = gCurve.GraphY3;
   Command3_Click();
@@ -75,7 +74,6 @@ TEST_F(GraphWindow, PlottingLeavesTheMainWindowsResultsAlone) {
   EXPECT_EQ(gResults.RippleVoltage, results.RippleVoltage);
   EXPECT_EQ(gResults.ThermalRes, results.ThermalRes);
   EXPECT_EQ(gResults.Esl, results.Esl);
-  EXPECT_EQ(gSelection.WorkFrequency, work);
   EXPECT_EQ(gEsrTc.EsrTcA, esr.EsrTcA);
   EXPECT_EQ(gEsrTc.EsrTcC, esr.EsrTcC);
   EXPECT_EQ(gCurve.GraphY3, curve);

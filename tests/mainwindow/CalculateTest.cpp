@@ -94,37 +94,11 @@ TEST_F(Calculation, ACompleteRunShowsTheResultsAndEnablesTheCommands) {
   EXPECT_FALSE(f().L_NonStandard.visible());
   EXPECT_FALSE(f().Frame26.visible());  // C0G has no voltage coefficient panel
   EXPECT_EQ(gSelection.Frequency, 100000);
-  EXPECT_EQ(gSelection.WorkFrequency, 100000);
   EXPECT_EQ(gResults.VoltageDerate, 0.5);
   EXPECT_EQ(gCurve.CurveVoltMax, 50);
   EXPECT_EQ(pointer.changes,
             (std::vector<ui::MousePointer>{ui::MousePointer::Hourglass, ui::MousePointer::Default}));
   EXPECT_TRUE(messages.empty());
-}
-
-TEST_F(Calculation, AllowedRiseStaysWithinTheSeriesLimitOfAmbientPlusRise) {
-  ElectricalWork w;
-  gTemps.TempRiseMax = 50;
-  gTemps.TempTotalMax = 200;
-  gTemps.TempAmbient = 190;
-  SetAllowedRise(w);
-  EXPECT_EQ(w.AllowedRise, 10);
-  EXPECT_EQ(w.MaxInternalTemp, 200);
-  gTemps.TempAmbient = 200;
-  SetAllowedRise(w);
-  EXPECT_EQ(w.AllowedRise, 0);
-  gTemps.TempTotalMax = 150;
-  SetAllowedRise(w);
-  EXPECT_EQ(w.AllowedRise, 0);  // never below 0
-  EXPECT_EQ(w.MaxInternalTemp, 150);
-  gTemps.TempAmbient = 25;
-  SetAllowedRise(w);
-  EXPECT_EQ(w.AllowedRise, 50);
-  EXPECT_EQ(w.MaxInternalTemp, 75);
-  gTemps.TempRiseMax = 20;
-  SetAllowedRise(w);
-  EXPECT_EQ(w.AllowedRise, 20);
-  EXPECT_EQ(w.MaxInternalTemp, 45);
 }
 
 TEST_F(Calculation, SetsTheTemperatureLimitsOfTheSeries) {
@@ -334,7 +308,6 @@ TEST_F(Calculation, AMil123PartKeepsItsCapacitanceTextAndItsRatedVoltage) {
   SetMilitaryDecoders({[this] {
                          f().Label4.setVisible(false);
                          gSelection.CapacitanceText = "100 nF";
-                         gSelection.VoltageText = "600";
                          gCurve.CurveVoltMax = 50;
                        },
                        {}});

@@ -2,13 +2,16 @@
 // through the headless program and prints everything the window shows
 // after each calculation, so that two builds can be compared line for line.
 //
-//   quenta10-shown-texts [--curve-values] [FOLDER] > dump
+//   quenta10-shown-texts [--curve-values] [--graphs] [FOLDER] > dump
 //       FOLDER is the program folder (default: the build's own). Each
 //       calculation prints its label, any message or dialog, every control
 //       whose state changed since the calculation before (visible and
 //       enabled flags, colours, text, list entries), and the voltage
 //       panel's three texts at every scroll position. --curve-values adds
-//       the capacitance-change curve's values at full precision.
+//       the capacitance-change curve's values at full precision. --graphs
+//       opens the graph window on every part calculated and prints, for
+//       every graph it offers, plotted over its default range, the readouts
+//       and the data text the Graph Data window shows.
 //   quenta10-shown-texts --compare OLD NEW [MAX_ULPS]
 //       Compares two dumps: every line byte for byte, except curve values,
 //       which may differ by at most MAX_ULPS units in the last place
@@ -33,6 +36,11 @@
 #include "ToolUsage.h"
 #include "catalogue/CapEntry.h"
 #include "catalogue/DesignState.h"
+#include "graph/GraphDataText.h"
+#include "graph/GraphDataWindow.h"
+#include "graph/GraphForm.h"
+#include "graph/GraphWindow.h"
+#include "mainwindow/Commands.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/Program.h"
 #include "ui/Headless.h"
@@ -75,14 +83,16 @@ std::string ControlState(const ui::Control& c) {
 
 class Dump {
  public:
-  explicit Dump(bool curveValues) : curveValues_(curveValues) {}
+  Dump(bool curveValues, bool graphs) : curveValues_(curveValues), graphs_(graphs) {}
 
   void Calculation(MainForm& w, const std::string& label) {
     out_ << "= " << label << "\n";
-    w.Command1.click();
+    // What pressing Calculate does, telling whether results came.
+    const bool calculated = Command1_Click();
     Changes(w);
     if (w.Frame26.visible()) Panel(w);
     if (curveValues_) Curve();
+    if (graphs_ && calculated) Graphs();
   }
 
   void Note(const std::string& line) { out_ << line << "\n"; }
@@ -124,15 +134,42 @@ class Dump {
     }
   }
 
+  // The graph window opened on the part as the Graph command opens it
+  // after its calculation; every graph it offers chosen in turn, as the
+  // user picks it, plotted over the range the window starts with (the
+  // rise graph's own). Each prints its readout boxes ("-" for one not
+  // shown) and its data text, one line a row. The window then goes by its
+  // close box, which recalculates nothing.
+  void Graphs() {
+    OpenGraphWindow();
+    GraphForm& g = F_QuentaGrafForm();
+    for (int kind = 0; kind < g.GrafName.listCount(); ++kind) {
+      if (g.GrafName.listIndex() != kind) g.GrafName.setListIndex(kind);
+      out_ << "graph " << kind << " readouts";
+      for (int box = 0; box <= 2; ++box)
+        out_ << (g.Text2[box].visible() ? " " + g.Text2[box].text() : std::string(" -"));
+      out_ << "\n";
+      const std::string text =
+          GraphDataText(PlottedColumns(), DataTextForm::Display).value_or("(no data text)");
+      for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t end = std::min(text.find("\r\n", at), text.size());
+        out_ << "graph " << kind << " " << Escaped(text.substr(at, end - at)) << "\n";
+        at = end + 2;
+      }
+    }
+    g.unload();
+  }
+
   bool curveValues_;
+  bool graphs_;
   std::map<std::string, std::string> shown_;
   std::ostringstream out_;
 };
 
-int RunDump(bool curveValues, const std::string& folder) {
+int RunDump(bool curveValues, bool graphs, const std::string& folder) {
   ui::HeadlessServices services;
   ui::ScopedServices scope(services);
-  Dump dump(curveValues);
+  Dump dump(curveValues, graphs);
   services.onMessageBox = [&](const ui::MessageBoxRequest& r) {
     dump.Note("message " + Escaped(r.title) + ": " + Escaped(tool::WithProgramFolderNamed(r.text)));
     return ui::MsgResult::Ok;
@@ -150,6 +187,7 @@ int RunDump(bool curveValues, const std::string& folder) {
     return 2;
   }
   SetProgramFolder(folder);
+  if (graphs) InstallGraphWindow();
   ResetForms();
   // What the start-up said, for when it ends the program.
   std::string said;
@@ -256,12 +294,15 @@ namespace {
 
 constexpr tool::Usage kUsage = {
     "quenta10-shown-texts",
-    "usage: quenta10-shown-texts [--curve-values] [FOLDER]\n"
+    "usage: quenta10-shown-texts [--curve-values] [--graphs] [FOLDER]\n"
     "       quenta10-shown-texts --compare OLD NEW [MAX_ULPS]\n"
     "       quenta10-shown-texts --help\n"
     "  FOLDER           the program folder (default: the build's own); every text the\n"
     "                   main window shows over every selection it offers is printed\n"
     "  --curve-values   also print the capacitance-change curve's values\n"
+    "  --graphs         also open the graph window on every part calculated and print,\n"
+    "                   for every graph it offers over its default range, the readouts\n"
+    "                   and the Graph Data window's text\n"
     "  --compare        compare two such dumps: texts byte for byte, curve values within\n"
     "                   MAX_ULPS units in the last place (default 64); exit status 0 when\n"
     "                   they agree\n"};
@@ -285,11 +326,14 @@ int main(int argc, char** argv) {
     return quenta::RunCompare(args[1], args[2], maxUlps);
   }
   bool curveValues = false;
+  bool graphs = false;
   std::string folder = QUENTA_PROGRAM_FOLDER;
   bool folderGiven = false;
   for (const std::string& a : args) {
     if (a == "--curve-values") {
       curveValues = true;
+    } else if (a == "--graphs") {
+      graphs = true;
     } else if (a.starts_with("-")) {
       return kUsage.RefuseOption(a.c_str());
     } else if (folderGiven) {
@@ -299,5 +343,5 @@ int main(int argc, char** argv) {
       folderGiven = true;
     }
   }
-  return quenta::RunDump(curveValues, folder);
+  return quenta::RunDump(curveValues, graphs, folder);
 }
