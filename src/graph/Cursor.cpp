@@ -1,6 +1,5 @@
 #include "graph/Cursor.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -24,8 +23,8 @@ namespace {
 constexpr double kCursorStartRise = 20;   // degrees C
 constexpr double kCursorStartVolts = 25;  // V
 
-// The graph control's axes and plot area, property 172, in single precision.
-float P(int n) { return ToSingle(F_QuentaGrafForm().GSGraf.property(172, n)); }
+// The graph control's axes and plot area (kAxes), in single precision.
+float P(int n) { return ToSingle(F_QuentaGrafForm().GSGraf.property(ui::GraphControl::kAxes, n)); }
 
 // The cursor belongs to the graph on show: nothing moves while the graph
 // drawn is not of the kind chosen.
@@ -114,7 +113,7 @@ void WriteValuesAt(int kind, double v) {
     if (p.leftKnown) SetReadout(2, p.left);
     return;
   }
-  const PartModel model = GraphPartModel();
+  const PartModel& model = gGraph.Model;
   if (kind == kTemperatureRise) {
     SetReadout(1, GraphCurrentAtRise(model, v));
     return;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Electrical.h"
+
 namespace quenta {
 
 // The graphs, by their place in the list.
@@ -51,6 +53,10 @@ struct GraphPlotData {
   int ShownKind = -1;
   // Kind 5: the last point whose field stays within the dielectric's limit.
   int CurveLastPoint = 0;
+  // The part's model the last plot was swept with: the readouts evaluate
+  // it at any position, as the plotted curve does, without working out its
+  // inputs again at every pointer move.
+  PartModel Model;
 
   // The frequency (Hz) the cursor starts at after a frequency plot.
   float GraphMaxFrequency = 100000;

@@ -184,7 +184,8 @@ void F_QuentaGrafForm_GPlot_Click() {
   const Decades decades = IsFrequencyKind(kind) ? FrequencyDecades(range) : Decades{};
   const double axisHigh = kind == kTemperatureRise ? RiseAxisFor(range).top : 0;
 
-  const PartModel model = GraphPartModel();
+  g.Model = GraphPartModel();
+  const PartModel& model = g.Model;
 
   // The sweep of the chosen kind, with the titles.
   const MainForm& main = F_QuentaMainForm();

@@ -37,6 +37,12 @@ int LastPoint(const PanelCurve& c) {
   return std::clamp(c.lastPoint, 0, std::max(top, 0));
 }
 
+// The last usable voltage as its 15-digit text reads back: a typed voltage
+// at or beyond it stands for the curve's last point.
+double LastVoltage(const PanelCurve& c) {
+  return LeadingNumber(FormatGeneral(At(c.volts, LastPoint(c))));
+}
+
 // The capacitance shown at point i, cut to three digits. Point 0 stands for
 // 0 V, where the capacitance is the nominal one, as the change of 0 % there
 // says: it shows the digits it was entered with (15 nF as 15, never 14.9).
@@ -110,8 +116,7 @@ void Text2_Change() {
 
   double v = LeadingNumber(f.Text2.text());
   const int last = LastPoint(c);
-  // The last usable voltage as its 15-digit text reads back.
-  const double limit = LeadingNumber(FormatGeneral(At(c.volts, last)));
+  const double limit = LastVoltage(c);
   if (std::isnan(v)) v = 0;
   if (v >= limit) {
     // At or beyond the end of the curve: its last point, with the scroll
@@ -135,9 +140,8 @@ void EndVoltageTyping() {
   if (c.volts.empty()) return;
   // A voltage at or beyond the end of the curve shows as the last point's,
   // as the bar writes it; one within the curve stays as typed.
-  const int last = LastPoint(c);
-  if (LeadingNumber(f.Text2.text()) >= LeadingNumber(FormatGeneral(At(c.volts, last))))
-    f.Text2.setText(RoundSig3DecimalText(At(c.volts, last)));
+  if (LeadingNumber(f.Text2.text()) >= LastVoltage(c))
+    f.Text2.setText(RoundSig3DecimalText(At(c.volts, LastPoint(c))));
 }
 
 }  // namespace quenta

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The shown-texts tool: two runs over the same catalogue agree, the graphs'
-# texts come with --graphs, and the comparison catches a changed text and a curve value moved beyond the
-# units in the last place allowed, but lets one within them pass.
+# texts come with --graphs, and the comparison catches a changed text and a
+# curve value moved beyond the units in the last place allowed, but lets one
+# within them pass.
 set -u
 tool=$1
 folder=$2

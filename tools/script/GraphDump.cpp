@@ -66,7 +66,7 @@ std::vector<std::string> DescribeGraph(const ui::GraphControl& g) {
   out.push_back(axis("x", g.xAxis()) + ", " + axis("y", g.yAxis()));
   std::string area = "172:";
   for (int k = 1; k <= 8; ++k)
-    area.append(" ").append(std::to_string(k)).append("=").append(num(g.property(172, k)));
+    area.append(" ").append(std::to_string(k)).append("=").append(num(g.property(ui::GraphControl::kAxes, k)));
   out.push_back(area);
   for (int c = 0; c < g.drawnCurves(); ++c) {
     const auto& curve = g.curves()[static_cast<std::size_t>(c)];
