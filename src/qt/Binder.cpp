@@ -736,6 +736,8 @@ bool Binder::handleKey(QWidget* receiver, QKeyEvent* event) {
   // Space has reached a drop-down list, which has no use for it: it opens
   // no popup (Qt's list would open one).
   if (in.keyCode == 32 && focused && focused->kind() == Kind::DropDownList) return true;
+  // An access key that pressed nothing types nothing either.
+  if (isAccessKey(*event)) return true;
   if (in.character != 0 && left != in.character) {
     // A key handler replaced the character: type the new one instead.
     QLineEdit* edit = qobject_cast<QLineEdit*>(receiver);

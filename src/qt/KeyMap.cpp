@@ -94,6 +94,12 @@ int virtualKey(int key) {
 
 }  // namespace
 
+bool isAccessKey(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers mods = event.modifiers();
+  return (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !event.text().isEmpty() &&
+         event.text().front() >= QChar(32);
+}
+
 KeyInput translateKey(const QKeyEvent& event) {
   KeyInput in;
   const int key = event.key();
@@ -118,6 +124,8 @@ KeyInput translateKey(const QKeyEvent& event) {
     in.character = 8;
   } else if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
     in.character = 0;  // Tab moves the focus; no character reaches a control
+  } else if (isAccessKey(event)) {
+    in.character = 0;
   } else {
     const QList<uint> text = event.text().toUcs4();
     if (!text.isEmpty() && text.front() >= 32 && text.front() != 127)

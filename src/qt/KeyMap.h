@@ -15,7 +15,13 @@ struct KeyInput {
 
 // Letters give 65-90 whatever the case, digits 48-57 (keypad 96-105),
 // Enter 13, Space 32, the keypad separator 108 and the keypad decimal
-// point 110. Ctrl+letter gives the character 1-26.
+// point 110. Ctrl+letter gives the character 1-26; an access key none.
 KeyInput translateKey(const QKeyEvent& event);
+
+// Alt with a key that would type (Alt+P), without Ctrl: an access key. One
+// that names no enabled button (Alt+P while Print is disabled) types
+// nothing into the box that has the focus. AltGr, which types characters,
+// comes as Ctrl+Alt or without Alt.
+bool isAccessKey(const QKeyEvent& event);
 
 }  // namespace qtui

@@ -373,6 +373,9 @@ TEST(KeyMap, GivesTheCodesTheProgramCompares) {
   EXPECT_EQ(ctrl.character, 4);
   EXPECT_EQ(ctrl.shift, 2);
   EXPECT_EQ(key(Qt::Key_Tab, Qt::NoModifier, "\t").character, 0);
+  // An access key types nothing; AltGr as Ctrl+Alt still types.
+  EXPECT_EQ(key(Qt::Key_P, Qt::AltModifier, "p").character, 0);
+  EXPECT_EQ(key(Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier, "@").character, '@');
 }
 
 TEST(QtServices, ModalDialogReturnsWhenHidden) {

@@ -176,6 +176,14 @@ TEST(Typing, ANumberTypedKeyByKeyIsTheNumberTyped) {
   EXPECT_TRUE(has(page, "text 4200,2760 \"60 \u00B0C\""));
   EXPECT_TRUE(has(page, "text 4200,2208 \"62 \u00B0C\""));  // internal: 60 + 2
   EXPECT_EQ(f.T_TempAmbient.text(), "60");
+  // Typing a frequency clears the results and disables Print: Alt+P then
+  // presses nothing and types nothing.
+  typeOver(f.T_Frequency, "3.5");
+  ASSERT_FALSE(f.Command2.enabled());
+  QTest::keyClick(edit(f.T_Frequency), Qt::Key_P, Qt::AltModifier);
+  QTest::qWait(300);
+  EXPECT_EQ(f.T_Frequency.text(), "3.5");
+  EXPECT_EQ(edit(f.T_Frequency)->text().toStdString(), "3.5");
 
   // 100 V is the end of the curve: "100e" waits as typed, and "100e-1"
   // reads 10 V.
