@@ -21,14 +21,18 @@ void restoreSavedSelection(MainForm& f) {
   const UiState& s = gUiState;
   f.CB_Type.setText(s.SavedTypeText);
   f.CB_Case.setText(s.SavedCaseText);
-  f.CB_Volt.setText(s.SavedVoltText);
+  // A 25 V selection comes back as 25 V wherever the maker list offers it;
+  // the lists of KD and KF start at 50 V, the nearest they offer.
+  const std::string volts =
+      s.SavedVoltText == "25" && f.CB_Volt.findExact("25") < 0 ? "50" : s.SavedVoltText;
+  f.CB_Volt.setText(volts);
   f.CB_Dielectric.setText(s.SavedDielText);
   f.T_Capacitance.setText(s.SavedCapText);
   f.CB_Tolerance.setText(s.SavedTolText);
   // The tick comes back only where the dielectric handler has just shown
   // the box (an X7R part of KD or KF at 50 V): a Z5U or N1500 part at 50 V
   // is not capped at the commercial limit.
-  if (s.SavedCommValue == 1 && s.SavedVoltText == "50" && f.CK_Comm.visible()) {
+  if (s.SavedCommValue == 1 && volts == "50" && f.CK_Comm.visible()) {
     f.CK_Comm.setValue(ui::CheckBox::Checked);
   } else {
     f.CK_Comm.setValue(ui::CheckBox::Unchecked);

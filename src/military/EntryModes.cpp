@@ -84,7 +84,6 @@ void OB_MIL123_Click() {
   s.SavedTypeText = f.CB_Type.text();
   s.SavedCaseText = f.CB_Case.text();
   s.SavedVoltText = f.CB_Volt.text();
-  if (s.SavedVoltText == "25") s.SavedVoltText = "50";
   s.SavedDielText = f.CB_Dielectric.text();
   s.SavedCapText = f.T_Capacitance.text();
   s.SavedCapListText = f.CB_Cap.text();
