@@ -40,6 +40,10 @@ double FrequencyInRange(double kilohertz) {
 
 // Set while a box moves its bar for a text typed into it.
 bool gKeepTypedText = false;
+// Set while the frequency box, left with the frequency in use, writes it
+// back in its own form: a write that changes no value clears nothing, so a
+// button pressed to leave the box stays enabled under the press.
+bool gFrequencyUnchanged = false;
 
 void Colour(ui::Control& box, TempLevel level) {
   switch (level) {
@@ -104,7 +108,7 @@ void T_Frequency_Change() {
   MainForm& f = F_QuentaMainForm();
   // The same rule as the dielectric's own.
   f.LineFreqText.setVisible(VoltageDependentDielectric(gSelection.DielectricIndex));
-  ClearResults();
+  if (!gFrequencyUnchanged) ClearResults();
 }
 
 void T_Frequency_KeyPress(int& keyAscii) {
@@ -127,6 +131,11 @@ void T_Frequency_LostFocus() {
   // typed. Leaving the box calculates once, at that value.
   {
     const HeldCalculations held;
+    struct Restore {
+      bool saved = gFrequencyUnchanged;
+      ~Restore() { gFrequencyUnchanged = saved; }
+    } restore;
+    gFrequencyUnchanged = kilohertz == FrequencyAsLeft(gSelection.Frequency / 1000);
     f.HS_Frequency.setValue(PositionOfFrequency(kilohertz));
     f.T_Frequency.setText(FrequencyText(kilohertz));
   }

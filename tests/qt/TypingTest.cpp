@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "catalogue/DesignState.h"
+#include "mainwindow/Calculate.h"
 #include "mainwindow/Commands.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/Program.h"
@@ -191,6 +192,32 @@ TEST(Typing, ANumberTypedKeyByKeyIsTheNumberTyped) {
   const std::string change = f.Text3.text();
   f.Text2.setText("10");
   EXPECT_EQ(f.Text3.text(), change);
+
+  // A click into the frequency box showing "100" as at start-up, nothing
+  // typed, then one click on Print or Graph, held as a person holds it: the
+  // press that takes the focus from the box writes "100.000", which leaves
+  // the frequency in use as it was and clears nothing, so the button stays
+  // enabled under the press and its release is taken.
+  for (ui::CommandButton* button : {&f.Command2, &f.Command3}) {
+    f.T_Frequency.setText("100");
+    ASSERT_TRUE(quenta::Command1_Click());
+    edit(f.T_Frequency)->setFocus();
+    QCoreApplication::processEvents();
+    QWidget* widget = binder->widgetFor(*button);
+    const std::size_t pages = services.recordingPrinter().documents().size();
+    QTest::mousePress(widget, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.T_Frequency.text(), "100.000");
+    // Graph calculates before it opens its window (not bound here).
+    const unsigned runs = quenta::CalculationsStarted();
+    QTest::qWait(80);
+    QTest::mouseRelease(widget, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    if (button == &f.Command2)
+      EXPECT_EQ(services.recordingPrinter().documents().size(), pages + 1);
+    else
+      EXPECT_EQ(quenta::CalculationsStarted(), runs + 1);
+  }
   binder.reset();
   window.reset();
   quenta::ResetForms();
