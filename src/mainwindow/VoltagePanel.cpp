@@ -138,10 +138,22 @@ void EndVoltageTyping() {
   MainForm& f = F_QuentaMainForm();
   const PanelCurve& c = Curve();
   if (c.volts.empty()) return;
+  const std::string& text = f.Text2.text();
+  const double v = LeadingNumber(text);
   // A voltage at or beyond the end of the curve shows as the last point's,
-  // as the bar writes it; one within the curve stays as typed.
-  if (LeadingNumber(f.Text2.text()) >= LastVoltage(c))
+  // as the bar writes it.
+  if (v >= LastVoltage(c)) {
     f.Text2.setText(RoundSig3DecimalText(At(c.volts, LastPoint(c))));
+    return;
+  }
+  // A number within the curve stays as typed ("2.5"). A text that is not
+  // the voltage it reads shows that voltage: the number it starts with
+  // ("3" of "3,5", "1" of "1e"), and 0 V for one below the curve's start or
+  // without a number ("-5", "abc").
+  const double read = v > 0 ? v : 0;
+  double typed = 0;
+  if (ParseWholeNumber(text, typed) != NumberStatus::Ok || typed != read || std::signbit(typed))
+    f.Text2.setText(FormatGeneral(read));
 }
 
 }  // namespace quenta

@@ -40,7 +40,8 @@ void HScroll1_Change();
 void Text2_Change();
 // The typing in the voltage box ends (the box is left, or a command reads
 // the window): a voltage at or beyond the end of the curve shows as the
-// curve's last voltage.
+// curve's last voltage, and a text that is not the voltage it reads shows
+// that voltage ("3" for "3,5", "0" for "-5" or "abc").
 void EndVoltageTyping();
 
 }  // namespace quenta
