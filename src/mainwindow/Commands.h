@@ -24,9 +24,10 @@ bool Command1_Click();
 // run stands for that one, so the key calculates once.
 void CalculateByKey();
 
-// Ends the typing in the temperature and voltage boxes before a command
-// reads the window without moving the focus (Print by its access key, say):
-// each box shows the number in use, and nothing is calculated.
+// Ends the typing in the temperature and voltage boxes: each box shows the
+// number in use, and nothing is calculated. Every command button of the
+// window runs it before its command, also when the focus stays in the box
+// (Print by its access key, say).
 void EndTyping();
 
 // The Graph command: calculates as Calculate does and, when that reaches

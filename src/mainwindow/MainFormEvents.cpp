@@ -28,6 +28,20 @@ void SetMainFormExtension(std::function<void(MainForm&)> connect) {
   Extension() = std::move(connect);
 }
 
+namespace {
+// A command of the window, however it is given (a click, its access key,
+// Enter or Space on it): the typing in a temperature or voltage box ends
+// first, so that each box shows the number in use before the command reads
+// the window, and the page, the picture and the graph name that number.
+template <typename Command>
+ui::Handler WindowCommand(Command command) {
+  return [command] {
+    EndTyping();
+    command();
+  };
+}
+}  // namespace
+
 void ConnectMainFormHandlers(MainForm& f) {
   // The re-entry dialog shows an accepted capacitance in this window.
   SetAcceptedCapacitanceView(ShowAcceptedCapacitance);
@@ -37,8 +51,8 @@ void ConnectMainFormHandlers(MainForm& f) {
   f.onKeyPress = Form_KeyPress;
   f.Timer2.onTimer = Timer2_Timer;
   f.B_Quit.onClick = B_Quit_Click;
-  f.Command1.onClick = Command1_Click;
-  f.Command3.onClick = Command3_Click;
+  f.Command1.onClick = WindowCommand(Command1_Click);
+  f.Command3.onClick = WindowCommand(Command3_Click);
 
   f.HS_Frequency.onChange = HS_Frequency_Change;
   f.T_Frequency.onChange = T_Frequency_Change;
@@ -75,10 +89,10 @@ void ConnectMainFormHandlers(MainForm& f) {
 
   f.OB_Part_Num.onClick = OB_Part_Num_Click;
 
-  f.Command2.onClick = Command2_Click;
-  f.Command4.onClick = Command4_Click;
-  f.Command5.onClick = Command5_Click;
-  f.Command6.onClick = Command6_Click;
+  f.Command2.onClick = WindowCommand(Command2_Click);
+  f.Command4.onClick = WindowCommand(Command4_Click);
+  f.Command5.onClick = WindowCommand(Command5_Click);
+  f.Command6.onClick = WindowCommand(Command6_Click);
   f.HScroll1.onChange = HScroll1_Change;
   f.Text2.onChange = Text2_Change;
   f.Text2.onLostFocus = EndVoltageTyping;

@@ -50,8 +50,6 @@ std::string DatasheetDocument(int series, int caseIndex) {
 }
 
 void Command5_Click() {
-  // The boxes on the page show the numbers in use.
-  EndTyping();
   MainForm& f = F_QuentaMainForm();
   // The notice belongs to a Z5U part of maker entry; a military entry
   // keeps the dielectric index of the maker part it left, but not its notice.

@@ -110,8 +110,6 @@ std::vector<std::string> ReportNotice() {
 }
 
 void Command2_Click() {
-  // The page names the temperatures designed, not a text still being typed.
-  EndTyping();
   MainForm& f = F_QuentaMainForm();
   ui::Printer& printer = ui::services().printer();
   try {

@@ -71,8 +71,8 @@ TEST_F(Report, MilPrf49470EntryPrintsThePinWithTheListsItFilled) {
 }
 
 // Print and Print Screen read the window with the focus still in a box being
-// typed in (as by an access key): the typing ends first, so the page names
-// the temperatures designed and the boxes show them.
+// typed in (as by an access key): the button ends the typing first, so the
+// page names the temperatures designed and the boxes show them.
 TEST_F(Report, ThePageNamesTheTemperaturesDesignedNotTheTextBeingTyped) {
   auto printedRow = [&](const std::string& label) {
     const std::vector<std::string>& page = printer().documents().back();
@@ -83,15 +83,15 @@ TEST_F(Report, ThePageNamesTheTemperaturesDesignedNotTheTextBeingTyped) {
   };
   f().T_TempRise.setFocus();
   f().T_TempRise.setText("2.");
-  Command2_Click();
+  f().Command2.click();
   EXPECT_EQ(printedRow("Temperature Rise"), "text 4200,2484 \"2 \u00B0C\"");
   f().T_TempAmbient.setFocus();
   f().T_TempAmbient.setText("60.5");
-  Command2_Click();
+  f().Command2.click();
   EXPECT_EQ(printedRow("Ambient Temperature"), "text 4200,2760 \"60 \u00B0C\"");
   EXPECT_EQ(printedRow("Internal Temperature"), "text 4200,2208 \"62 \u00B0C\"");
   f().T_TempAmbient.setText("-");
-  Command5_Click();
+  f().Command5.click();
   EXPECT_EQ(f().T_TempAmbient.text(), "60");
   EXPECT_EQ(f().activeControl(), &f().T_TempAmbient);
 }
