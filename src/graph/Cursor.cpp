@@ -69,9 +69,10 @@ void DrawMarker(int kind) {
 }
 
 // The range of the first readout box: the horizontal axis of the frequency
-// graphs, the vertical one of the temperature-rise graph.
+// graphs and of the capacitance-change graph (0 V to the curve's end), the
+// vertical one of the temperature-rise graph.
 bool ReadoutRange(int kind, float& min, float& max) {
-  if (IsFrequencyKind(kind)) {
+  if (IsFrequencyKind(kind) || kind == kCapacitanceChange) {
     max = P(1);
     min = P(2);
     return true;
@@ -178,13 +179,22 @@ double PointOf(const std::vector<double>& values, long i, bool& ok) {
 // the change its own write raises.
 bool gClamping = false;
 
-// The number in the first readout box, when it is one to judge: an empty
-// box, a lone point and any text that is not yet a whole number are the
-// steps of typing one, and are let be, as is 0.
-bool TypedPosition(const GraphForm& f, double& v) {
+// The number the first readout box shows, when its text is one as a
+// whole; one beyond the double range reads as an infinity of its sign.
+// An empty box, a lone point and any other text are no number.
+bool ShownNumber(const GraphForm& f, double& v) {
   const std::string& t = f.Text2[0].text();
-  return !t.empty() && t != "." && ParseWholeNumber(t, v) == NumberStatus::Ok && v != 0;
+  switch (ParseWholeNumber(t, v)) {
+    case NumberStatus::Ok: return true;
+    case NumberStatus::OutOfRange: v = LeadingNumber(t); return true;
+    default: return false;
+  }
 }
+
+// The number in the first readout box while it is typed, when it is one to
+// judge: 0 is a step of typing one ("0.2") and is let be until the box is
+// left.
+bool TypedPosition(const GraphForm& f, double& v) { return ShownNumber(f, v) && v != 0; }
 
 // Whether the first readout box holds a position below the graph's range,
 // whose minimum it then gives.
@@ -204,15 +214,11 @@ void ShowGraphCursor() {
   f.Text2[0].setBackColor(ui::colors::white);
   f.Text2[0].setForeColor(ui::colors::black);
 
-  double start = kCursorStartVolts;
+  double start = gGraph.GraphMaxFrequency / 1000.0;
+  if (kind == kTemperatureRise) start = kCursorStartRise;
+  if (kind == kCapacitanceChange) start = kCursorStartVolts;
   float min = 0, max = 0;
-  if (ReadoutRange(kind, min, max)) {
-    start = kind == kTemperatureRise ? kCursorStartRise : gGraph.GraphMaxFrequency / 1000.0;
-  } else {
-    // The voltage axis, which ends where the curve ends.
-    min = P(2);
-    max = P(1);
-  }
+  ReadoutRange(kind, min, max);
   const StartPosition held = HeldWithin(start, min, max);
   // Box 0 first. The program writes it: its change is no position typed.
   f.ManualChange = false;
@@ -239,6 +245,11 @@ void MoveGraphCursor() {
 }
 
 void F_QuentaGrafForm_Text2_Change(int index) {
+  // Only the first box's own change judges the position it shows: a
+  // readout written beside it (a plot of a newly chosen graph writes one
+  // before the cursor's start replaces the last graph's position) leaves
+  // it be.
+  if (index != 0) return;
   GraphForm& f = F_QuentaGrafForm();
   if (!CursorApplies(f)) return;
   double v = 0;
@@ -259,17 +270,28 @@ void F_QuentaGrafForm_Text2_Change(int index) {
   // ("4" of "400"): it waits, the cursor staying where it is, until more
   // digits bring it in or the box is left.
   if (TypedBelowGraph(f, min)) return;
-  if (index == 0 && f.ManualChange) MoveGraphCursor();
+  if (f.ManualChange) MoveGraphCursor();
 }
 
 void F_QuentaGrafForm_Text2_LostFocus(int index) {
   if (index != 0) return;
   GraphForm& f = F_QuentaGrafForm();
-  float min = 0;
-  if (!CursorApplies(f) || !TypedBelowGraph(f, min)) return;
-  ui::msgBox("The entered value is less than the graph minimum.", ui::MsgButtons::Ok, "Quenta10");
-  // The change this raises moves the cursor to the minimum.
-  f.Text2[0].setText(SingleText(min));
+  double v = 0;
+  float min = 0, max = 0;
+  if (!CursorApplies(f) || !ShownNumber(f, v) || !ReadoutRange(f.GrafName.listIndex(), min, max))
+    return;
+  if (ToSingle(v) < min) {
+    ui::msgBox("The entered value is less than the graph minimum.", ui::MsgButtons::Ok,
+               "Quenta10");
+    // The change this raises moves the cursor to the minimum; a minimum
+    // of 0, which the change lets be, is moved to here.
+    f.Text2[0].setText(SingleText(min));
+    if (!TypedPosition(f, v)) MoveGraphCursor();
+    return;
+  }
+  // A 0 the typing let be is the position once the box is left: the
+  // readouts beside it are those of 0, not of the position before.
+  if (v == 0) MoveGraphCursor();
 }
 
 void F_QuentaGrafForm_Text2_KeyDown(int, int, int) { F_QuentaGrafForm().LockGraf = true; }

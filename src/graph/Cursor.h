@@ -11,16 +11,18 @@ namespace quenta {
 
 // Places the cursor at its starting position after a plot: the plot's
 // cursor frequency (kinds 0, 2, 3, 4), a rise of 20 degrees (kind 1) or
-// 25 V (kind 5), each held within the plotted range (kind 5 excepted).
+// 25 V (kind 5), each held within the plotted range.
 void ShowGraphCursor();
 // Moves the cursor to the position typed into the first readout box.
 void MoveGraphCursor();
 // A readout box changed: a position typed into the first box moves the
 // cursor; one above the graph's range is held to its maximum at once, one
-// below it waits, the cursor staying, as more digits may bring it in.
+// below it waits, the cursor staying, as more digits may bring it in, and
+// so does 0, a step of typing "0.2".
 void F_QuentaGrafForm_Text2_Change(int index);
-// A readout box lost the focus: a position left in the first box below the
-// graph's range is held to its minimum, which moves the cursor there.
+// A readout box lost the focus: a number left in the first box below the
+// graph's range is held to its minimum, which moves the cursor there; a 0
+// within it moves the cursor to 0.
 void F_QuentaGrafForm_Text2_LostFocus(int index);
 // A key in a readout box locks the crosshair.
 void F_QuentaGrafForm_Text2_KeyDown(int index, int keyCode, int shift);

@@ -65,6 +65,9 @@ T At(std::span<const T> column, long i) {
                                                                : T{};
 }
 
+// The least current the rise graph's data writes as its picture text.
+constexpr double kPictureCurrentFrom = 10;  // A
+
 bool ValidKind(int kind) { return kind >= kEsrImpedance && kind <= kCapacitanceChange; }
 
 }  // namespace
@@ -109,10 +112,16 @@ std::string GraphDataLine(const GraphColumns& c, long i, DataTextForm form) {
       return Kilohertz(x, form) + Separator(sep.first) + Cut(y1 / 1000, form) +
              Separator(sep.second) + Cut(At(c.y2, i) / 1000, form);
     case kTemperatureRise: {
-      // The current first, as its picture text; the file reads that text
-      // back as a number, so a current below 0.05 A (the point alone) is 0.
-      std::string current = CurrentPictureText(y1);
-      if (form == DataTextForm::File) current = NumberText(LeadingNumber(current), form);
+      // The current first. From 10 A on, its picture text, whose one
+      // decimal gives three significant digits and more (the file reads
+      // that text back as a number); below, one decimal would name too
+      // few of them, or none ("." below 0.05 A): the current is cut to
+      // three significant digits, as the readouts show it.
+      std::string current = Cut(y1, form);
+      if (std::fabs(y1) >= kPictureCurrentFrom) {
+        current = CurrentPictureText(y1);
+        if (form == DataTextForm::File) current = NumberText(LeadingNumber(current), form);
+      }
       return current + Separator(sep.first) + Cut(x, form);
     }
     case kMaxCurrent:

@@ -175,7 +175,7 @@ TEST_F(Cursor, TypedPositionsAreHeldToTheGraphAndMoveTheMarker) {
 
   // The steps of typing a number, and texts that are none, change nothing,
   // also when the box is left.
-  for (const char* text : {"", ".", "0", "-", "1e", "abc", "-0"}) {
+  for (const char* text : {"", ".", "-", "1e", "abc"}) {
     type(0, text);
     leave();
     EXPECT_DOUBLE_EQ(lineAt(), xOfKhz(1000)) << text;
@@ -183,6 +183,33 @@ TEST_F(Cursor, TypedPositionsAreHeldToTheGraphAndMoveTheMarker) {
     EXPECT_EQ(box(0), text);
   }
   EXPECT_TRUE(messages.empty());
+  // A 0 waits while it is typed (as the start of "0.2"); left in the box,
+  // it is a number below the range, held to the minimum.
+  for (const char* text : {"0", "-0", "0.00", "1e-999"}) {
+    type(0, "1000");
+    type(0, text);
+    EXPECT_DOUBLE_EQ(lineAt(), xOfKhz(1000)) << text;
+    EXPECT_EQ(box(1), esr) << text;
+    EXPECT_TRUE(messages.empty()) << text;
+    leave();
+    EXPECT_EQ(messageTexts(),
+              (std::vector<std::string>{"The entered value is less than the graph minimum."}))
+        << text;
+    EXPECT_EQ(box(0), "1") << text;
+    EXPECT_DOUBLE_EQ(lineAt(), 200) << text;
+    messages.clear();
+  }
+  // A number beyond the double range is held as one beyond the graph's.
+  type(0, "1e999");
+  EXPECT_EQ(box(0), "100000");
+  type(0, "-1e999");
+  EXPECT_DOUBLE_EQ(lineAt(), 1200);
+  leave();
+  EXPECT_EQ(box(0), "1");
+  EXPECT_EQ(messageTexts(),
+            (std::vector<std::string>{"The entered value is greater than the graph maximum.",
+                                      "The entered value is less than the graph minimum."}));
+  messages.clear();
   // Typing into the other boxes never moves the cursor.
   type(0, "1000");
   type(1, "5");

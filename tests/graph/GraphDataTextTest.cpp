@@ -94,7 +94,7 @@ TEST(GraphDataText, HeadersAndSeparatorsOfEveryKind) {
   const Case cases[] = {
       {0, "FREQ (kHz) , IMPED (ohms) ,  ESR (ohms)|1 ,                  2 ,             3",
        "FREQ (kHz) , IMPED (ohms) ,  ESR (ohms)| 1 ,         2 ,          3"},
-      {1, "Current(amps), Temp. Rise(C)|2. ,                   1", "Current(amps), Temp. Rise(C)| 2 ,            1"},
+      {1, "Current(amps), Temp. Rise(C)|2 ,                   1", "Current(amps), Temp. Rise(C)| 2 ,            1"},
       {2, "FREQ (kHz), Max. Current(a-RMS)|1 ,                    2",
        "FREQ (kHz), Max. Current(a-RMS)| 1 ,             2"},
       {3, "FREQ (kHz), Max. Ripple Voltage(v-RMS)|1 ,                   2",
@@ -153,8 +153,14 @@ TEST(GraphDataText, CurrentPictureAndItsFileNumber) {
     const char* display;
     const char* file;
   };
-  for (const Case& c : {Case{12.04, "12.", " 12"}, Case{0.5, ".5", " 0.5"},
-                        Case{123.44, "123.4", " 123.4"}, Case{0.04, ".", " 0"}}) {
+  // From 10 A on the list and the file write the picture's one decimal;
+  // below, the current cut to three significant digits, as the readouts
+  // show it, down to the milliamperes of a small part.
+  for (const Case& c :
+       {Case{12.04, "12.", " 12"}, Case{123.44, "123.4", " 123.4"}, Case{10.06, "10.1", " 10.1"},
+        Case{9.996, "9.99", " 9.99"}, Case{0.5, "0.5", " 0.5"}, Case{1.23456, "1.23", " 1.23"},
+        Case{0.04, "0.04", " 0.04"}, Case{0.0041178, "0.00411", " 0.00411"},
+        Case{0.000012345, "1.23E-05", " 1.23E-05"}}) {
     Plot plot(1, 1, 60.0f, c.current);
     EXPECT_EQ(GraphDataLine(plot.columns, 1, Form::Display), std::string(c.display) + " ," +
                                                                  std::string(19, ' ') + "60");
