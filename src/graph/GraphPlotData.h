@@ -53,9 +53,9 @@ struct GraphPlotData {
   int ShownKind = -1;
   // Kind 5: the last point whose field stays within the dielectric's limit.
   int CurveLastPoint = 0;
-  // The part's model the last plot was swept with: the readouts evaluate
-  // it at any position, as the plotted curve does, without working out its
-  // inputs again at every pointer move.
+  // The part's model the last plot was swept with: the readouts and the
+  // printed page evaluate it at any position, as the plotted curve does,
+  // without working out its inputs again.
   PartModel Model;
 
   // The frequency (Hz) the cursor starts at after a frequency plot.

@@ -66,8 +66,9 @@ void PrintDrawnPage(GraphForm& f, int kind) {
 }  // namespace
 
 void ComputePagePoints(const PageSweep& sweep, PagePoints& points) {
-  PartModel m = GraphPartModel();
-  // The page works these in single precision.
+  // The model the plot was swept with, as the readouts take it; the page
+  // works these of it in single precision.
+  PartModel m = gGraph.Model;
   m.SelfResonantFrequency = ToSingle(m.SelfResonantFrequency);
   m.EsrBase = ToSingle(m.EsrBase);
   m.EsrBaseAbove = ToSingle(m.EsrBaseAbove);
