@@ -11,6 +11,7 @@
 #include "catalogue/NumberText.h"
 #include "engine/CapVoltage.h"
 #include "engine/Electrical.h"
+#include "engine/TempLimits.h"
 #include "graph/Cursor.h"
 #include "graph/GraphDataWindow.h"
 #include "graph/GraphForm.h"
@@ -301,9 +302,9 @@ void F_QuentaGrafForm_GPlot_Click() {
       break;
     case kTemperatureRise:
       graph.setProperty(G::kNewGraph, 0);
-      if (sweepEnd > 150) {
-        sweepEnd = 150;
-        f.Text1[0].setText("150");
+      if (sweepEnd > kRiseLimit) {
+        sweepEnd = kRiseLimit;
+        f.Text1[0].setText(std::to_string(kRiseLimit));
       }
       graph.setProperty(G::kYMax, sweepEnd, ValueType::Double);
       graph.setProperty(G::kXMin, 0);
