@@ -158,8 +158,9 @@ struct EsrTempCoefficients {
   double EsrPoly3 = 0;
 };
 
-// Capacitance change against applied voltage. The point arrays are
-// shared with the graph window, which resizes and refills them.
+// Capacitance change against applied voltage, as the last calculation
+// left it. The point arrays are the voltage panel's: the graph window
+// sweeps its own (GraphPlotData).
 struct CapVoltageCurve {
   double CurveVoltMax = 0;
   double DielThickTotal = 0;

@@ -1,7 +1,10 @@
 // The readout cursor of the graph window: the marker a plot places, the
 // position typed into the first readout box, the crosshair that follows
 // the pointer, and the lock that freezes it. One cursor line is on the
-// graph at a time, drawn so that drawing it again removes it.
+// graph at a time, drawn so that drawing it again removes it. The readouts
+// beside the first box are the values at the position it names, worked out
+// from the model the plot was swept with (gGraph.Model), or on the
+// capacitance-change graph from the curve's fit.
 //
 // While the graph drawn is not of the kind chosen in the list (a plot of a
 // newly chosen graph was refused), none of these does anything.
@@ -11,7 +14,7 @@ namespace quenta {
 
 // Places the cursor at its starting position after a plot: the plot's
 // cursor frequency (kinds 0, 2, 3, 4), a rise of 20 degrees (kind 1) or
-// 25 V (kind 5), each held within the plotted range (kind 5 excepted).
+// 25 V (kind 5), each held within the plotted range.
 void ShowGraphCursor();
 // Moves the cursor to the position typed into the first readout box.
 void MoveGraphCursor();

@@ -31,6 +31,10 @@ constexpr bool IsFrequencyKind(int kind) {
   return kind == kEsrImpedance || kind == kMaxCurrent || kind == kMaxRipple || kind == kPhaseAngle;
 }
 
+// Kinds 0 to 3 print as a drawn page; the phase-angle and capacitance-change
+// graphs print the window's image.
+constexpr bool HasDrawnPage(int kind) { return kind >= kEsrImpedance && kind <= kMaxRipple; }
+
 struct GraphPlotData {
   // Curve points 1 to the point count; element 0 stays 0.
   std::vector<double> GraphY1;  // kind 0 ESR (milliohms), 1 current, 2 max current, 3 ripple,

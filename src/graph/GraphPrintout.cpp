@@ -25,10 +25,6 @@ constexpr int kGridWidth = 4;
 constexpr int kLegendWidth = 5;
 constexpr int kCurveWidth = 12;
 
-bool FrequencyKind(int kind) {
-  return kind == kEsrImpedance || kind == kMaxCurrent || kind == kMaxRipple;
-}
-
 int DecadeCount(int low, int high) {
   const int n = high > low ? high - low : high + 1 - low;
   return std::max(n, 1);
@@ -336,19 +332,19 @@ PlotBox PlotBoxFor(double printableWidthTwips, double printableHeightTwips) {
 }
 
 PageRange PageRangeFor(int kind, const std::string& startText, const std::string& endText) {
+  if (!HasDrawnPage(kind)) return PageRange{};
   PageRange r;
   r.start = std::nearbyint(LeadingNumber(startText) * 1000);  // halves to even
   r.end = std::nearbyint(LeadingNumber(endText) * 1000);
-  if (FrequencyKind(kind)) {
+  if (IsFrequencyKind(kind)) {
     if (r.start < 5) r.start = 5;
     if (r.end > 1e10) r.end = 1e10;
-  } else if (kind == kTemperatureRise) {
-    // The first box alone: its value rounded up to a multiple of 10 °C.
+  } else {
+    // The rise graph: the first box alone, its value rounded up to a
+    // multiple of 10 °C.
     r.end = std::nearbyint(r.start / 1000);
     r.end = std::floor(r.end / 10 + 0.9999999999999) * 10;
     r.start = 0;
-  } else {
-    r = PageRange{};
   }
   return r;
 }
@@ -475,7 +471,7 @@ std::string PageReadoutLine(int kind, const std::array<std::string, 3>& t) {
 }
 
 void DrawGraphPage(ui::Printer& printer, const GraphPage& page) {
-  if (page.kind < kEsrImpedance || page.kind > kMaxRipple || page.range.refused()) return;
+  if (!HasDrawnPage(page.kind) || page.range.refused()) return;
   const ui::Orientation orientation = printer.orientation();
   const double scale = printer.scale();
   const int drawWidth = printer.drawWidth();

@@ -211,10 +211,7 @@ void CalculateRun() {
   ShowCurrentWarnings(SetCurrentWarnings());
 
   // 18.
-  ShowResults(ToSingle(gResults.CurrentAtTempRise), ToSingle(gResults.MaxCurrent),
-              ToSingle(op.at.Esr), ToSingle(op.EsrAtResonance), ToSingle(op.at.EsrHot),
-              ToSingle(gResults.Esl), ToSingle(gResults.ThermalRes),
-              ToSingle(op.model.SelfResonantFrequency), allowance.AllowedRise);
+  ShowResults(op);
 
   // 19, 20. A capacitance re-entered in the dialog cleared the results,
   // the voltage-coefficient panel among them: the results show it again.

@@ -395,6 +395,22 @@ TEST_F(ModelElectrical, BelowResonance) {
   EXPECT_NEAR(gResults.Impedance, 1 / (2 * Pi * 1e5 * 1e-6) - 2 * Pi * 1e5 * 1e-9, 1e-4);
 }
 
+// What the results panel shows beside the model's values is worked out
+// here too: the power at the rise and the most the allowed rise takes
+// away, in single precision as shown, and the part's weight.
+TEST_F(ModelElectrical, PowerMaximumPowerAndWeight) {
+  gResults.LeadCoef1 = 1.16;
+  gResults.LeadCoef2 = 100;
+  gResults.LengthScaled = 0.5;
+  gResults.WidthScaled = 0.25;
+  gChip.VolumeFactor = 0.1;
+  Run();
+  const float current = static_cast<float>(at.CurrentAtRise);
+  EXPECT_EQ(op.Power, current * current * static_cast<float>(at.Esr));
+  EXPECT_EQ(op.MaxPower, 2.5f);  // 50 degrees over 20 degrees per W
+  EXPECT_DOUBLE_EQ(gResults.Weight, 1.45);
+}
+
 TEST_F(ModelElectrical, AtResonance) {
   gSelection.Frequency = Srf();
   Run();
