@@ -368,6 +368,13 @@ class ModelElectrical : public ModelTest {
     gTemps.TempRise = 10;
     SetTempCoefficients();
     allowance = {50, 75};
+    // A scaled case of 0.5 by 0.25 in, lead coefficients 1.16 and 100 and
+    // a volume factor of 0.1: 1.45 g.
+    gResults.LengthScaled = 0.5;
+    gResults.WidthScaled = 0.25;
+    gResults.LeadCoef1 = 1.16;
+    gResults.LeadCoef2 = 100;
+    gChip.VolumeFactor = 0.1;
   }
   // Calculate's steps 16 and 17: the model at the operating point, its
   // results and their warnings.
@@ -399,11 +406,6 @@ TEST_F(ModelElectrical, BelowResonance) {
 // here too: the power at the rise and the most the allowed rise takes
 // away, in single precision as shown, and the part's weight.
 TEST_F(ModelElectrical, PowerMaximumPowerAndWeight) {
-  gResults.LeadCoef1 = 1.16;
-  gResults.LeadCoef2 = 100;
-  gResults.LengthScaled = 0.5;
-  gResults.WidthScaled = 0.25;
-  gChip.VolumeFactor = 0.1;
   Run();
   const float current = static_cast<float>(at.CurrentAtRise);
   EXPECT_EQ(op.Power, current * current * static_cast<float>(at.Esr));
