@@ -79,15 +79,15 @@ std::vector<int> VoltagesOf(int series, int caseIndex, int dielectric) {
       return {8, 9, 10, 11};
     case 17:
       return dielectric == kC0g ? std::vector<int>{8, 9, 10, 11, 12, 13, 14}
-                             : std::vector<int>{8, 9, 10, 11, 12, 13};
+                                : std::vector<int>{8, 9, 10, 11, 12, 13};
     case 18:
     case 19:
       return dielectric == kC0g ? std::vector<int>{8, 9, 10, 11, 12, 13, 14}
-                             : std::vector<int>{8, 9, 10, 11, 12, 13};
+                                : std::vector<int>{8, 9, 10, 11, 12, 13};
     case 20:
     case 21:
       return dielectric == kC0g ? std::vector<int>{8, 9, 10, 11, 12, 13, 14, 15}
-                             : std::vector<int>{8, 9, 10, 11, 12, 13};
+                                : std::vector<int>{8, 9, 10, 11, 12, 13};
     case 22:
       return {8, 9, 10, 11, 12, 13, 14, 15};
     case 23:
