@@ -57,7 +57,7 @@ void SetDesignDefaults() {
   gSelection.SeriesIndex = 1;
   gSelection.CaseIndex = 2;
   gSelection.VoltageIndex = 2;
-  gSelection.DielectricIndex = 1;
+  gSelection.DielectricIndex = kC0g;
   gSelection.ToleranceIndex = 2;
 
   gSelection.Capacitance = 3e-06;

@@ -13,10 +13,21 @@
 
 namespace quenta {
 
+// The dielectrics, by the code DielectricIndex holds (0 while none is
+// chosen; code 5 has a part-number letter only). X7R is also shown as VHT.
+enum DielectricKind : int {
+  kC0g = 1,
+  kX7r = 2,
+  kZ5u = 3,
+  kN1500 = 4,
+};
+
 // X7R (also shown as VHT) and Z5U: the dielectrics whose capacitance moves
 // with the applied voltage. They have the voltage-coefficient panel, the
 // capacitance-change graph and the AC-mains notice.
-inline bool VoltageDependentDielectric(int dielectric) { return dielectric == 2 || dielectric == 3; }
+inline bool VoltageDependentDielectric(int dielectric) {
+  return dielectric == kX7r || dielectric == kZ5u;
+}
 
 // The chip sizes 0805 to 3640: each part is one chip.
 inline bool ChipSizeSeries(int series) { return series >= 14 && series <= 22; }
@@ -26,7 +37,7 @@ struct DesignSelection {
   int16_t SeriesIndex = 0;      // item code of the series list, 1 to 25
   int16_t CaseIndex = 0;        // case or style code, 0 to 125 (index into CaseCode)
   int16_t VoltageIndex = 0;     // voltage code, 1 to 18
-  int16_t DielectricIndex = 0;  // 1 C0G, 2 X7R, 3 Z5U, 4 N1500 (5 has a letter only)
+  int16_t DielectricIndex = 0;  // a DielectricKind, 0 for none
   int16_t ToleranceIndex = 0;   // 1 +/-5%, 2 +/-10%, 3 +/-20%, 4 +80/-20%, 5 GMV
   double Capacitance = 0;       // farads
   double Frequency = 0;         // operating frequency, hertz
@@ -147,8 +158,9 @@ struct EsrTempCoefficients {
   double EsrPoly3 = 0;
 };
 
-// Capacitance change against applied voltage. The point arrays are
-// shared with the graph window, which resizes and refills them.
+// Capacitance change against applied voltage, as the last calculation
+// left it. The point arrays are the voltage panel's: the graph window
+// sweeps its own (GraphPlotData).
 struct CapVoltageCurve {
   double CurveVoltMax = 0;
   double DielThickTotal = 0;

@@ -78,16 +78,16 @@ std::vector<int> VoltagesOf(int series, int caseIndex, int dielectric) {
     case 16:
       return {8, 9, 10, 11};
     case 17:
-      return dielectric == 1 ? std::vector<int>{8, 9, 10, 11, 12, 13, 14}
-                             : std::vector<int>{8, 9, 10, 11, 12, 13};
+      return dielectric == kC0g ? std::vector<int>{8, 9, 10, 11, 12, 13, 14}
+                                : std::vector<int>{8, 9, 10, 11, 12, 13};
     case 18:
     case 19:
-      return dielectric == 1 ? std::vector<int>{8, 9, 10, 11, 12, 13, 14}
-                             : std::vector<int>{8, 9, 10, 11, 12, 13};
+      return dielectric == kC0g ? std::vector<int>{8, 9, 10, 11, 12, 13, 14}
+                                : std::vector<int>{8, 9, 10, 11, 12, 13};
     case 20:
     case 21:
-      return dielectric == 1 ? std::vector<int>{8, 9, 10, 11, 12, 13, 14, 15}
-                             : std::vector<int>{8, 9, 10, 11, 12, 13};
+      return dielectric == kC0g ? std::vector<int>{8, 9, 10, 11, 12, 13, 14, 15}
+                                : std::vector<int>{8, 9, 10, 11, 12, 13};
     case 22:
       return {8, 9, 10, 11, 12, 13, 14, 15};
     case 23:
@@ -174,7 +174,7 @@ std::string CapacitanceField(double uf) { return uf < 0 ? "-1" : FormatGeneral(u
 // The case family's commercial limit (µF) where the main window shows the
 // Commercial box for the combination (KD and KF, X7R, 50 V), else 0.
 int CommercialLimitOf(const Combination& c) {
-  if ((c.series != 1 && c.series != 2) || c.dielectric != 2 || c.voltage != 2) return 0;
+  if ((c.series != 1 && c.series != 2) || c.dielectric != kX7r || c.voltage != 2) return 0;
   return StyleCapLimitFor(c.caseIndex);
 }
 
@@ -217,7 +217,7 @@ std::vector<Reachable> ReachableCombinations() {
   for (int series = 1; series <= 25; ++series) {
     for (int caseIndex : CasesOf(series)) {
       std::set<std::pair<int, int>> seen;  // (dielectric, voltage)
-      for (int dielectric = 1; dielectric <= 4; ++dielectric) {
+      for (int dielectric = kC0g; dielectric <= kN1500; ++dielectric) {
         for (int voltage : VoltagesOf(series, caseIndex, dielectric)) {
           const std::vector<int> offered = DielectricsOf(series, voltage);
           if (std::find(offered.begin(), offered.end(), dielectric) == offered.end()) continue;
@@ -236,11 +236,11 @@ std::vector<Reachable> ReachableCombinations() {
 
 void SetDielectricConstants(int dielectric) {
   gChip.ThicknessScale = 0.68;
-  gChip.LengthWidthScale = dielectric == 1 ? 0.82 : 0.83;
+  gChip.LengthWidthScale = dielectric == kC0g ? 0.82 : 0.83;
   switch (dielectric) {
-    case 1: gChip.DielectricK = 17; break;
-    case 2: gChip.DielectricK = 475; break;
-    case 3: gChip.DielectricK = 2050; break;
+    case kC0g: gChip.DielectricK = 17; break;
+    case kX7r: gChip.DielectricK = 475; break;
+    case kZ5u: gChip.DielectricK = 2050; break;
     default: gChip.DielectricK = 36; break;
   }
 }
@@ -342,7 +342,7 @@ std::vector<double> PreferredValues(std::initializer_list<const char*> mantissas
 }
 
 // Where the pick-list offers +/-5%, it draws on the E24 series.
-bool OffersFivePercent(int dielectric) { return dielectric == 1 || dielectric == 4; }
+bool OffersFivePercent(int dielectric) { return dielectric == kC0g || dielectric == kN1500; }
 
 }  // namespace
 

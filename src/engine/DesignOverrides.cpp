@@ -195,16 +195,17 @@ void ApplySpecialDesignTable(float workingCapacitanceUf) {
   const bool chipSize = ChipSizeSeries(series);
 
   switch (gSelection.DielectricIndex) {
-    case 3:
+    case kZ5u:
       gChip.DesignFlag3 = 1;
       break;
-    case 1:
-      if (chipSize) ApplyChipRows(series, 1, voltage, workingCapacitanceUf, gSelection.Mil123Entry);
+    case kC0g:
+      if (chipSize)
+        ApplyChipRows(series, kC0g, voltage, workingCapacitanceUf, gSelection.Mil123Entry);
       break;
-    case 2:
+    case kX7r:
       gChip.DielectricK = 475;
       if (chipSize) {
-        ApplyChipRows(series, 2, voltage, workingCapacitanceUf, gSelection.Mil123Entry);
+        ApplyChipRows(series, kX7r, voltage, workingCapacitanceUf, gSelection.Mil123Entry);
       } else {
         X7rSeriesRows(series, caseIndex, voltage, workingCapacitanceUf);
       }

@@ -204,8 +204,8 @@ std::optional<Cell> Lookup(const CaseTable& table, int dielectric, int caseIndex
 std::optional<Cell> Lookup(std::span<const VoltageRow> rows, int dielectric, int voltage) {
   for (const VoltageRow& row : rows) {
     if (row.voltage != voltage) continue;
-    if (dielectric == 1) return row.c0g;
-    if (dielectric == 2) return row.x7r;
+    if (dielectric == kC0g) return row.c0g;
+    if (dielectric == kX7r) return row.x7r;
     return std::nullopt;
   }
   return std::nullopt;

@@ -182,13 +182,19 @@ OperatingPoint CalcElectricalResults(const RiseAllowance& allowance) {
   r.MaxCurrentVoltage = p.MaxCurrentVoltage;
   r.MaxCurrent = p.MaxCurrent;
   r.RippleVoltageShown = ToSingle(p.MaxRipple);
+
+  const float current = ToSingle(p.CurrentAtRise);
+  op.Power = current * current * ToSingle(p.Esr);
+  op.MaxPower = static_cast<float>(allowance.AllowedRise) / ToSingle(op.model.ThermalRes);
+  // The weight (g) from the case's scaled size, the lead coefficients and
+  // the chip's volume factor.
+  r.Weight = r.LeadCoef2 * (r.LengthScaled * r.WidthScaled) * (gChip.VolumeFactor * r.LeadCoef1);
   return op;
 }
 
 CurrentWarnings SetCurrentWarnings() {
-  const double limit = gCurve.CurveVoltMax * gResults.VoltageDerate;
   CurrentWarnings warnings;
-  warnings.excessiveVoltage = gResults.RippleVoltage >= limit;
+  warnings.excessiveVoltage = gResults.RippleVoltage >= gResults.VoltageLimit;
   warnings.overLimit = gResults.CurrentAtTempRise > gResults.MaxCurrent || warnings.excessiveVoltage;
   return warnings;
 }

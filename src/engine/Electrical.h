@@ -87,13 +87,19 @@ double EsrAtResonance(const PartModel& m, double T);
 
 // Runs the model at the operating point (Frequency, InternalTemp,
 // TempRise) and writes its results to the design state: the shared
-// electrical results and the hot-side temperature pair. Needs the results
-// of CalcModelInputs and CurveVoltMax / VoltageDerate of the same
-// calculation.
+// electrical results, the part's weight among them, and the hot-side
+// temperature pair. Needs the results of CalcModelInputs and CurveVoltMax /
+// VoltageDerate of the same calculation.
 struct OperatingPoint {
   PartModel model;
   ModelPoint at;
   double EsrAtResonance = 0;  // ohms, at InternalTemp
+  // W: the power the current at the rise dissipates in the ESR, and the
+  // most the allowed rise lets the thermal resistance carry away, worked
+  // in single precision from the current, ESR and thermal resistance as
+  // the results show them.
+  float Power = 0;
+  float MaxPower = 0;
 };
 OperatingPoint CalcElectricalResults(const RiseAllowance& allowance);
 
@@ -110,7 +116,8 @@ struct CurrentLimit {
 };
 CurrentLimit LimitCurrent(double thermal, double voltageLimit, double impedance);
 
-// The warnings of the results at the chosen rise.
+// The warnings of the results at the chosen rise, as CalcElectricalResults
+// wrote them.
 struct CurrentWarnings {
   // The current exceeds MaxCurrent or the ripple reaches the voltage limit.
   bool overLimit = false;

@@ -266,7 +266,7 @@ Geometry Compute(int series, int caseIndex, int dielectric, int cascadesIn) {
     case 2:
     case 12:
       g.maxThickCheck = 5;
-      g.maxThickness = dielectric == 4 ? 0.11 : 0.13;
+      g.maxThickness = dielectric == kN1500 ? 0.11 : 0.13;
       if (IsOneOf(caseIndex, {4, 5, 54, 55, 94, 95})) g.maxThickness = 0.11;
       g.minThickness = 0.04;
       g.leadFlag = cascades > 1;

@@ -24,9 +24,9 @@ TemperatureCheck CheckTemperatureLimits(int ambientPosition, int risePosition) {
   }
   if (gTemps.TempRise > gTemps.TempRiseMax) check.rise = TempLevel::TooHigh;
 
-  // The ambient scroll bar stands at the ambient plus 75 (it starts at
-  // -75 degrees), the rise bar at the rise itself.
-  gTemps.InternalTemp = static_cast<int16_t>(ambientPosition + risePosition - 75);
+  // The ambient scroll bar stands at the ambient plus its offset, the rise
+  // bar at the rise itself.
+  gTemps.InternalTemp = static_cast<int16_t>(ambientPosition + risePosition - kAmbientOffset);
   // Ambient plus rise is held against the limit of the sum, not TempMax.
   if (gTemps.InternalTemp > gTemps.TempTotalMax) {
     check.internal = TempLevel::TooHigh;
@@ -38,12 +38,12 @@ TemperatureCheck CheckTemperatureLimits(int ambientPosition, int risePosition) {
 
 bool EsrLogLinearPair(int dielectricIndex, double temperature, double& a, double& b) {
   switch (dielectricIndex) {
-    case 1:  // C0G
-    case 4:  // N1500: a factor of 1.5 per 100 degrees of cooling
+    case kC0g:
+    case kN1500:  // a factor of 1.5 per 100 degrees of cooling
       a = 0.044022815;
       b = -0.001760912591;
       return true;
-    case 2:  // X7R: steeper below room temperature
+    case kX7r:  // steeper below room temperature
       if (temperature <= 25) {
         a = 0.175;
         b = -0.00699;
@@ -59,8 +59,8 @@ bool EsrLogLinearPair(int dielectricIndex, double temperature, double& a, double
 
 void SetTempCoefficients() {
   const int dielectric = gSelection.DielectricIndex;
-  if (dielectric == 3) {
-    // Z5U: change in percent as a cubic of the temperature.
+  if (dielectric == kZ5u) {
+    // Change in percent as a cubic of the temperature.
     gEsrTc.EsrPoly0 = 26.766;
     gEsrTc.EsrPoly1 = -1.47436;
     gEsrTc.EsrPoly2 = 0.0168755;

@@ -4,6 +4,13 @@
 
 namespace quenta {
 
+// The ambient scroll bar stands at the ambient plus this offset: its left
+// end is -75 degrees C.
+constexpr int kAmbientOffset = 75;
+// The largest temperature rise (degrees C) the rise bar offers and the
+// temperature-rise graph plots.
+constexpr int kRiseLimit = 150;
+
 // The temperature limits of a series: -55 degrees C up to 125 (200 for
 // series 12 and 13), a rise of 50 (20 for series 6, 9 and 14 to 25), and
 // ambient plus rise up to 150 (200).
@@ -18,21 +25,21 @@ struct TemperatureCheck {
 };
 
 // Works out InternalTemp from the positions of the ambient scroll bar
-// (which starts at -75 degrees) and the rise scroll bar, and holds the
+// (the ambient plus kAmbientOffset) and the rise scroll bar, and holds the
 // ambient, the rise and the internal temperature against the series'
 // limits: the ambient against TempMin and TempMax, the rise against
 // TempRiseMax, the internal temperature against TempTotalMax and TempMin.
 TemperatureCheck CheckTemperatureLimits(int ambientPosition, int risePosition);
 
 // Chooses the ESR temperature-correction coefficients for the dielectric at
-// InternalTemp: the log-linear pair EsrTcA / EsrTcB for dielectrics 1, 2
-// and 4, the cubic EsrPoly0..3 for dielectric 3. The other set keeps its
-// values; other dielectrics change nothing.
+// InternalTemp: the log-linear pair EsrTcA / EsrTcB for C0G, X7R and
+// N1500, the cubic EsrPoly0..3 for Z5U. The other set keeps its values;
+// other dielectrics change nothing.
 void SetTempCoefficients();
 
 // The log-linear pair (a, b) of the ESR factor 10^(a + b * T) for a
 // dielectric at temperature T. False, leaving a and b alone, for a
-// dielectric that has no such pair (3, Z5U, uses the cubic).
+// dielectric that has no such pair (Z5U uses the cubic).
 bool EsrLogLinearPair(int dielectricIndex, double temperature, double& a, double& b);
 
 }  // namespace quenta

@@ -1,7 +1,10 @@
 // The readout cursor of the graph window: the marker a plot places, the
 // position typed into the first readout box, the crosshair that follows
 // the pointer, and the lock that freezes it. One cursor line is on the
-// graph at a time, drawn so that drawing it again removes it.
+// graph at a time, drawn so that drawing it again removes it. The readouts
+// beside the first box are the values at the position it names, worked out
+// from the model the plot was swept with (gGraph.Model), or on the
+// capacitance-change graph from the curve's fit.
 //
 // While the graph drawn is not of the kind chosen in the list (a plot of a
 // newly chosen graph was refused), none of these does anything.

@@ -31,6 +31,10 @@ constexpr bool IsFrequencyKind(int kind) {
   return kind == kEsrImpedance || kind == kMaxCurrent || kind == kMaxRipple || kind == kPhaseAngle;
 }
 
+// Kinds 0 to 3 print as a drawn page; the phase-angle and capacitance-change
+// graphs print the window's image.
+constexpr bool HasDrawnPage(int kind) { return kind >= kEsrImpedance && kind <= kMaxRipple; }
+
 struct GraphPlotData {
   // Curve points 1 to the point count; element 0 stays 0.
   std::vector<double> GraphY1;  // kind 0 ESR (milliohms), 1 current, 2 max current, 3 ripple,
@@ -53,9 +57,9 @@ struct GraphPlotData {
   int ShownKind = -1;
   // Kind 5: the last point whose field stays within the dielectric's limit.
   int CurveLastPoint = 0;
-  // The part's model the last plot was swept with: the readouts evaluate
-  // it at any position, as the plotted curve does, without working out its
-  // inputs again at every pointer move.
+  // The part's model the last plot was swept with: the readouts and the
+  // printed page evaluate it at any position, as the plotted curve does,
+  // without working out its inputs again.
   PartModel Model;
 
   // The frequency (Hz) the cursor starts at after a frequency plot.

@@ -15,11 +15,9 @@ namespace quenta {
 
 namespace {
 
-constexpr int kZ5U = 3;
-
 // The window as it stands, on a landscape page.
 void PrintWindowImage(GraphForm& f) {
-  const bool z5u = gSelection.DielectricIndex == kZ5U;
+  const bool z5u = gSelection.DielectricIndex == kZ5u;
   if (z5u) {
     // The notice goes on the page whatever phase its blink was in.
     f.Timer1.setEnabled(false);
@@ -47,7 +45,7 @@ void PrintDrawnPage(GraphForm& f, int kind) {
     return;
   }
   page.header = gGraph.GraphTitle;
-  if (gSelection.DielectricIndex == kZ5U) page.header += " Obsolete Part #";
+  if (gSelection.DielectricIndex == kZ5u) page.header += " Obsolete Part #";
   page.banner = &f.Picture1;
   for (int i = 0; i <= 2; ++i) page.readouts[static_cast<std::size_t>(i)] = f.Text2[i].text();
   for (int k = 1; k <= 4; ++k)
@@ -66,8 +64,9 @@ void PrintDrawnPage(GraphForm& f, int kind) {
 }  // namespace
 
 void ComputePagePoints(const PageSweep& sweep, PagePoints& points) {
-  PartModel m = GraphPartModel();
-  // The page works these in single precision.
+  // The model the plot was swept with, as the readouts take it; the page
+  // works these of it in single precision.
+  PartModel m = gGraph.Model;
   m.SelfResonantFrequency = ToSingle(m.SelfResonantFrequency);
   m.EsrBase = ToSingle(m.EsrBase);
   m.EsrBaseAbove = ToSingle(m.EsrBaseAbove);

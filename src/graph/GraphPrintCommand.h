@@ -10,8 +10,8 @@ namespace quenta {
 
 void F_QuentaGrafForm_Command1_Click();
 
-// The part's curves for the printed page, through the graph window's
-// model of the part.
+// The part's curves for the printed page, through the model the plot on
+// show was swept with (gGraph.Model).
 void ComputePagePoints(const PageSweep& sweep, PagePoints& points);
 
 }  // namespace quenta

@@ -5,6 +5,7 @@
 
 #include "catalogue/NumberHelpers.h"
 #include "catalogue/NumberText.h"
+#include "engine/TempLimits.h"
 #include "graph/GraphPlotData.h"
 
 namespace quenta {
@@ -23,10 +24,6 @@ constexpr ui::Color kLightGrey = ui::rgb(0x80, 0x80, 0x80);
 constexpr int kGridWidth = 4;
 constexpr int kLegendWidth = 5;
 constexpr int kCurveWidth = 12;
-
-bool FrequencyKind(int kind) {
-  return kind == kEsrImpedance || kind == kMaxCurrent || kind == kMaxRipple;
-}
 
 int DecadeCount(int low, int high) {
   const int n = high > low ? high - low : high + 1 - low;
@@ -335,19 +332,19 @@ PlotBox PlotBoxFor(double printableWidthTwips, double printableHeightTwips) {
 }
 
 PageRange PageRangeFor(int kind, const std::string& startText, const std::string& endText) {
+  if (!HasDrawnPage(kind)) return PageRange{};
   PageRange r;
   r.start = std::nearbyint(LeadingNumber(startText) * 1000);  // halves to even
   r.end = std::nearbyint(LeadingNumber(endText) * 1000);
-  if (FrequencyKind(kind)) {
+  if (IsFrequencyKind(kind)) {
     if (r.start < 5) r.start = 5;
     if (r.end > 1e10) r.end = 1e10;
-  } else if (kind == kTemperatureRise) {
-    // The first box alone: its value rounded up to a multiple of 10 °C.
+  } else {
+    // The rise graph: the first box alone, its value rounded up to a
+    // multiple of 10 °C.
     r.end = std::nearbyint(r.start / 1000);
     r.end = std::floor(r.end / 10 + 0.9999999999999) * 10;
     r.start = 0;
-  } else {
-    r = PageRange{};
   }
   return r;
 }
@@ -375,13 +372,15 @@ Decades ValueDecades(float lowest, float highest) {
 }
 
 RiseAxis RiseAxisFor(const PageRange& range) {
-  // The scale lies within 0 to 150 °C: the range is held there before it
-  // becomes whole degrees, whatever the boxes held.
-  const auto held = [](double v) { return v > 150 ? 150.0 : v > 0 ? v : 0.0; };
+  // The scale lies within 0 to the rise limit: the range is held there
+  // before it becomes whole degrees, whatever the boxes held.
+  const auto held = [](double v) {
+    return v > kRiseLimit ? static_cast<double>(kRiseLimit) : v > 0 ? v : 0.0;
+  };
   const double start = held(range.start), end = held(range.end);
   RiseAxis a;
   a.low = start < 10 ? 0 : static_cast<int>(std::floor(start / 10)) * 10;
-  a.top = end > 140 ? 150 : static_cast<int>(std::floor(end / 10 + 0.5)) * 10;
+  a.top = end > kRiseLimit - 10 ? kRiseLimit : static_cast<int>(std::floor(end / 10 + 0.5)) * 10;
   a.steps = std::max((a.top - a.low) / 10, 1);
   return a;
 }
@@ -472,7 +471,7 @@ std::string PageReadoutLine(int kind, const std::array<std::string, 3>& t) {
 }
 
 void DrawGraphPage(ui::Printer& printer, const GraphPage& page) {
-  if (page.kind < kEsrImpedance || page.kind > kMaxRipple || page.range.refused()) return;
+  if (!HasDrawnPage(page.kind) || page.range.refused()) return;
   const ui::Orientation orientation = printer.orientation();
   const double scale = printer.scale();
   const int drawWidth = printer.drawWidth();

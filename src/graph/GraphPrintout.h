@@ -30,7 +30,8 @@ PlotBox PlotBoxFor(double printableWidthTwips, double printableHeightTwips);
 
 // The range of a page from the range boxes: hertz for the frequency
 // graphs (start at least 5, end at most 1E10), °C for the temperature-rise
-// graph (0 to the first box rounded up to a multiple of ten).
+// graph (0 to the first box rounded up to a multiple of ten); refused for
+// a kind without a drawn page.
 struct PageRange {
   double start = 0, end = 0;
   bool refused() const { return !(start < end); }

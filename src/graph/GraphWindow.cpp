@@ -73,7 +73,7 @@ void F_QuentaGrafForm_Form_Load() {
   const int dielectric = gSelection.DielectricIndex;
   const int graphs = VoltageDependentDielectric(dielectric) ? 6 : 5;
   for (int kind = 0; kind < graphs; ++kind) f.GrafName.addItem(kGraphNames[kind]);
-  if (dielectric == 3) {
+  if (dielectric == kZ5u) {
     f.Label14.setVisible(true);
     f.Timer1.setEnabled(true);
   }

@@ -11,6 +11,7 @@
 #include "catalogue/NumberText.h"
 #include "engine/CapVoltage.h"
 #include "engine/Electrical.h"
+#include "engine/TempLimits.h"
 #include "graph/Cursor.h"
 #include "graph/GraphDataWindow.h"
 #include "graph/GraphForm.h"
@@ -81,6 +82,13 @@ void AtLeast(std::vector<T>& v, std::size_t size) {
   if (v.size() < size) v.resize(size);
 }
 
+// The part's model for a plot: its inputs worked out again on the last
+// calculation's design, with the rise allowance at its ambient.
+PartModel PlotPartModel() {
+  CalcModelInputs();
+  return PreparePartModel(AllowedRiseAtAmbient());
+}
+
 }  // namespace
 
 const StartSnap* SnapStart(double kilohertz) {
@@ -107,11 +115,6 @@ std::string GraphCaption() {
   const MainForm& m = F_QuentaMainForm();
   return "Quenta10 Graph " + GraphPartNumber() + "   " + m.T_TempAmbient.text() +
          " \u00B0C Amb.    " + m.T_TempSpecs[2].text() + " \u00B0C Internal    ";
-}
-
-PartModel GraphPartModel() {
-  CalcModelInputs();
-  return PreparePartModel(AllowedRiseAtAmbient());
 }
 
 ModelPoint GraphPointAt(const PartModel& m, double f) {
@@ -184,7 +187,7 @@ void F_QuentaGrafForm_GPlot_Click() {
   const Decades decades = IsFrequencyKind(kind) ? FrequencyDecades(range) : Decades{};
   const double axisHigh = kind == kTemperatureRise ? RiseAxisFor(range).top : 0;
 
-  g.Model = GraphPartModel();
+  g.Model = PlotPartModel();
   const PartModel& model = g.Model;
 
   // The sweep of the chosen kind, with the titles.
@@ -299,9 +302,9 @@ void F_QuentaGrafForm_GPlot_Click() {
       break;
     case kTemperatureRise:
       graph.setProperty(G::kNewGraph, 0);
-      if (sweepEnd > 150) {
-        sweepEnd = 150;
-        f.Text1[0].setText("150");
+      if (sweepEnd > kRiseLimit) {
+        sweepEnd = kRiseLimit;
+        f.Text1[0].setText(std::to_string(kRiseLimit));
       }
       graph.setProperty(G::kYMax, sweepEnd, ValueType::Double);
       graph.setProperty(G::kXMin, 0);

@@ -1,6 +1,8 @@
-// The Plot command: snaps the range to whole decades, sweeps the chosen
-// graph through the part's model, keeps the points in the plot data,
-// titles the window, programs the graph control and places the cursor.
+// The Plot command: snaps the range to whole decades, prepares the part's
+// model from the last calculation's design and sweeps the chosen graph
+// through it, keeps the model and the points in the plot data (the
+// readouts and the printed page evaluate that model), titles the window,
+// programs the graph control and places the cursor.
 #pragma once
 
 #include <string>
@@ -21,10 +23,6 @@ std::string GraphPartNumber();
 // "Quenta10 Graph " & part & "   " & ambient & " °C Amb.    " & internal &
 // " °C Internal    ": the graph window's caption.
 std::string GraphCaption();
-
-// The part's model for a plot or a readout: its inputs worked out again
-// on the last calculation's design, with the rise allowance at its ambient.
-PartModel GraphPartModel();
 
 // The model at frequency f (Hz) at the operating point's internal
 // temperature and rise, as the frequency graphs show it.

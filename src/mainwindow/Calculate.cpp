@@ -115,17 +115,17 @@ void CalculateRun() {
   // 6. Voltage derating and the rated voltage of the curve.
   gResults.VoltageDerate = 0.5;
   switch (sel.DielectricIndex) {
-    case 1:
-    case 4:
+    case kC0g:
+    case kN1500:
       gResults.VoltageDerate = 0.5;
       if (!mil123) SetCurveVoltMax(sel.VoltageIndex, 15);
       break;
-    case 2:
+    case kX7r:
       gResults.VoltageDerate = 0.25;
       ShowVoltageCoefficientPanel(f);
       if (!mil123) SetCurveVoltMax(sel.VoltageIndex, 15);
       break;
-    case 3:
+    case kZ5u:
       gResults.VoltageDerate = 0.25;
       ShowVoltageCoefficientPanel(f);
       if (!CheckShownCapacitance()) return;
@@ -211,10 +211,7 @@ void CalculateRun() {
   ShowCurrentWarnings(SetCurrentWarnings());
 
   // 18.
-  ShowResults(ToSingle(gResults.CurrentAtTempRise), ToSingle(gResults.MaxCurrent),
-              ToSingle(op.at.Esr), ToSingle(op.EsrAtResonance), ToSingle(op.at.EsrHot),
-              ToSingle(gResults.Esl), ToSingle(gResults.ThermalRes),
-              ToSingle(op.model.SelfResonantFrequency), allowance.AllowedRise);
+  ShowResults(op);
 
   // 19, 20. A capacitance re-entered in the dialog cleared the results,
   // the voltage-coefficient panel among them: the results show it again.

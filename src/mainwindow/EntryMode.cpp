@@ -108,10 +108,10 @@ void OB_Part_Num_Click() {
   const int16_t dielectric =
       f.CB_Dielectric.listIndex() >= 0 ? f.CB_Dielectric.itemData(f.CB_Dielectric.listIndex()) : 0;
   if (gSelection.SeriesIndex == 1 || gSelection.SeriesIndex == 2)
-    f.CK_Comm.setVisible(f.CB_Volt.text() == "50" && dielectric == 2);
+    f.CK_Comm.setVisible(f.CB_Volt.text() == "50" && dielectric == kX7r);
   if (dielectric != 0) {
     gSelection.DielectricIndex = dielectric;
-    if (dielectric == 1) ui::setVisible({&f.CK_Comm, &f.LineFreqText}, false);
+    if (dielectric == kC0g) ui::setVisible({&f.CK_Comm, &f.LineFreqText}, false);
   }
   gUiState.Mil123Mode = 0;
 }

@@ -48,11 +48,12 @@ MainForm::MainForm() : ui::Form("F_QuentaMainForm") {
   HS_Frequency.setValue(PositionOfFrequency(100));
   Frame7.setCaption("Ambient Temperature(\u00B0C)");
   T_TempAmbient.setText("25");
-  HS_TempAmbient.setMax(275);
+  // The ambient bar runs from -75 to 200 degrees and starts at 25.
+  HS_TempAmbient.setMax(200 + kAmbientOffset);
   HS_TempAmbient.setLargeChange(5);
-  HS_TempAmbient.setValue(100);
+  HS_TempAmbient.setValue(25 + kAmbientOffset);
   Frame12.setCaption("Temperature Rise(\u00B0C)");
-  HS_TempRise.setMax(150);
+  HS_TempRise.setMax(kRiseLimit);
   HS_TempRise.setLargeChange(5);
   T_TempRise.setText("0");
 

@@ -19,10 +19,9 @@ constexpr double kLogSpan = 6.301029996;    // decades from 50 Hz to 100 MHz
 constexpr int kPositions = 500;
 constexpr double kLowestKilohertz = 0.05;
 constexpr double kHighestKilohertz = 100000;
-constexpr int kAmbientOffset = 75;  // the ambient bar starts at -75 degrees
-constexpr double kAmbientLowest = -75;
+constexpr double kAmbientLowest = -kAmbientOffset;  // the ambient bar's left end
 constexpr double kAmbientHighest = 200;
-constexpr double kRiseHighest = 150;
+constexpr double kRiseHighest = kRiseLimit;
 
 // A temperature typed into a box: its leading number, rounded down and held
 // within the range in floating point, before it becomes a whole number.

@@ -15,8 +15,6 @@ namespace quenta {
 
 namespace {
 
-constexpr int kZ5U = 3;
-
 void Open(const std::string& document) {
   ui::services().shellOpen(DatasheetBaseAddress() + document);
 }
@@ -53,7 +51,7 @@ void Command5_Click() {
   MainForm& f = F_QuentaMainForm();
   // The notice belongs to a Z5U part of maker entry; a military entry
   // keeps the dielectric index of the maker part it left, but not its notice.
-  const bool z5u = gSelection.DielectricIndex == kZ5U && f.OB_Part_Num.value();
+  const bool z5u = gSelection.DielectricIndex == kZ5u && f.OB_Part_Num.value();
   if (z5u) {
     // The notice goes on the page whatever phase its blink was in.
     f.Timer2.setEnabled(false);

@@ -17,7 +17,6 @@ namespace quenta {
 namespace {
 
 constexpr double kValueColumn = 4200;  // twips
-constexpr int kZ5U = 3;
 
 std::function<Mil123ReportValues()>& Mil123Source() {
   static std::function<Mil123ReportValues()> source;
@@ -105,7 +104,7 @@ std::vector<ReportRow> ReportRows() {
 }
 
 std::vector<std::string> ReportNotice() {
-  if (gSelection.DielectricIndex != kZ5U) return {};
+  if (gSelection.DielectricIndex != kZ5u) return {};
   return {"The Z5U dielectric is no longer offered", "This part # is not valid"};
 }
 

@@ -57,15 +57,15 @@ void BuildPartNumber() {
   f.T_Specs[0].setText(ComposePartNumber(f.CB_Type.text(), f.CB_Case.text()));
 }
 
-void ShowResults(float currentAtRise, float maxCurrent, float esrOperating, float esrAtResonance,
-                 float esrHot, float esl, float thermalRes, float selfResonance,
-                 int16_t allowedRise) {
-  (void)esrHot;
+void ShowResults(const OperatingPoint& op) {
   MainForm& f = F_QuentaMainForm();
   BuildPartNumber();
 
-  const float power = currentAtRise * currentAtRise * esrOperating;
-  const float maxPower = static_cast<float>(allowedRise) / thermalRes;
+  const float currentAtRise = ToSingle(op.at.CurrentAtRise);
+  const float maxCurrent = ToSingle(op.at.MaxCurrent);
+  const float esrOperating = ToSingle(op.at.Esr);
+  const float thermalRes = ToSingle(op.model.ThermalRes);
+  const float selfResonance = ToSingle(op.model.SelfResonantFrequency);
 
   // The ESR at the operating frequency in the unit that suits its size.
   const float milliohms = esrOperating * 1000;
@@ -85,15 +85,12 @@ void ShowResults(float currentAtRise, float maxCurrent, float esrOperating, floa
     esrUnit = "MOhms";
   }
 
-  gResults.Weight =
-      gResults.LeadCoef2 * (gResults.LengthScaled * gResults.WidthScaled) *
-      (gChip.VolumeFactor * gResults.LeadCoef1);
   Show(f.weight_tb[5], gResults.Weight);
   Show(f.phase[0], gResults.Phase);
 
   Show(f.T_TempSpecs[0], currentAtRise);
   Show(f.T_TempSpecs[5], gResults.RippleVoltage);
-  Show(f.T_TempSpecs[1], power);
+  Show(f.T_TempSpecs[1], op.Power);
   if (maxCurrent == -1) {
     f.T_TempSpecs[3].setBackColor(ui::colors::red);
     f.T_TempSpecs[4].setBackColor(ui::colors::lightGrey);
@@ -104,10 +101,10 @@ void ShowResults(float currentAtRise, float maxCurrent, float esrOperating, floa
     Show(f.T_TempSpecs[3], maxCurrent);
   }
   Show(f.T_TempSpecs[6], gResults.RippleVoltageShown);
-  Show(f.T_TempSpecs[4], maxPower);
+  Show(f.T_TempSpecs[4], op.MaxPower);
 
-  Show(f.T_Specs[2], esrAtResonance * 1000);
-  Show(f.T_Specs[3], static_cast<double>(esl) * 1000000000);
+  Show(f.T_Specs[2], ToSingle(op.EsrAtResonance) * 1000);
+  Show(f.T_Specs[3], static_cast<double>(ToSingle(op.model.Esl)) * 1000000000);
   Show(f.T_FreqSpecs[0], esrShown);
   f.Label1[4].setCaption(std::string("ESR at Oper. Freq. (") + esrUnit + ")");
   Show(f.T_Specs[4], thermalRes);

@@ -86,7 +86,7 @@ void seriesVoltages(MainForm& f, int series) {
     case 11:
       fillVoltages(kVolts50to500);
       gSelection.CaseIndex = 3;
-      gSelection.DielectricIndex = 2;
+      gSelection.DielectricIndex = kX7r;
       selectFirstVoltage();
       break;
     case 12: break;  // the case handler builds the list
@@ -96,10 +96,10 @@ void seriesVoltages(MainForm& f, int series) {
     case 16:
     case 17: fill({"600", "1000", "1500", "2000"}, 8); break;
     case 18:
-    case 19: fill(dielectric == 1 ? plus(kVolts600to3000, {"4000"}) : kVolts600to3000, 8); break;
+    case 19: fill(dielectric == kC0g ? plus(kVolts600to3000, {"4000"}) : kVolts600to3000, 8); break;
     case 20:
     case 21:
-      fill(dielectric == 1 ? plus(kVolts600to3000, {"4000", "5000"}) : kVolts600to3000, 8);
+      fill(dielectric == kC0g ? plus(kVolts600to3000, {"4000", "5000"}) : kVolts600to3000, 8);
       break;
     case 22: fill(plus(kVolts600to3000, {"4000", "5000"}), 8); break;
     case 23:
@@ -196,10 +196,10 @@ Texts dielectricsFor(int voltage, int series) {
 }
 
 int16_t dielectricCode(const std::string& text) {
-  if (text == "C0G") return 1;
-  if (text == "X7R" || text == "VHT") return 2;
-  if (text == "Z5U") return 3;
-  if (text == "N1500") return 4;
+  if (text == "C0G") return kC0g;
+  if (text == "X7R" || text == "VHT") return kX7r;
+  if (text == "Z5U") return kZ5u;
+  if (text == "N1500") return kN1500;
   return 0;
 }
 
@@ -362,7 +362,7 @@ void CB_Dielectric_Click() {
   const int series = gSelection.SeriesIndex;
   const Texts volts600to4000 = plus(kVolts600to3000, {"4000"});
   switch (dielectric) {
-    case 1:
+    case kC0g:
       fillTolerances({kTol5, kTol10, kTol20});
       gChip.ThicknessScale = 0.68;
       gChip.LengthWidthScale = 0.82;
@@ -373,7 +373,7 @@ void CB_Dielectric_Click() {
       if (series >= 20 && series <= 22) rewriteVoltages(f, plus(volts600to4000, {"5000"}), false);
       selectTolerance(1);
       break;
-    case 2:
+    case kX7r:
       // Unticking raises the Commercial box's own handler when it was
       // ticked.
       f.CK_Comm.setValue(ui::CheckBox::Unchecked);
@@ -396,7 +396,7 @@ void CB_Dielectric_Click() {
         selectTolerance(0);
       }
       break;
-    case 3:
+    case kZ5u:
       f.Timer2.setEnabled(true);
       fillTolerances({kTol80, kTolGmv});
       gSelection.ToleranceIndex = 4;

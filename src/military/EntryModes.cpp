@@ -67,7 +67,7 @@ void OB_Mil_Prf_Click() {
   f.CK_Comm.setVisible(false);
   HideInvalidLabels(f);
   gSelection.VoltageIndex = 1;
-  if (gSelection.DielectricIndex == 1) f.LineFreqText.setVisible(false);
+  if (gSelection.DielectricIndex == kC0g) f.LineFreqText.setVisible(false);
   // Straight from MIL-PRF-123 entry the panel's PIN is calculated at once.
   if (gUiState.Mil123Mode == 1) Calculate();
   gUiState.Mil123Mode = 0;

@@ -1,5 +1,6 @@
 #include "military/Mil123Check.h"
 
+#include "catalogue/DesignState.h"
 #include "catalogue/NumberHelpers.h"
 #include "catalogue/NumberText.h"
 #include "engine/CatalogueAuthoring.h"
@@ -24,7 +25,7 @@ Mil123CodeCheck CheckMil123Codes() {
   Mil123CodeCheck check;
   for (const Mil123Slash& slash : Mil123Slashes()) {
     for (const char* characteristic : {"BP", "BX"}) {
-      const int dielectric = std::string(characteristic) == "BP" ? 1 : 2;
+      const int dielectric = std::string(characteristic) == "BP" ? kC0g : kX7r;
       const Combination combination{slash.series, slash.caseIndex, dielectric, kMil123Voltage};
       std::string faults;
       for (const std::string& code : Mil123Codes(slash.slash, characteristic)) {

@@ -152,8 +152,8 @@ struct Characteristic {
   const char* makerLetter;
   const char* reportText;
 };
-constexpr Characteristic kCharacteristics[] = {{"BP", 1, 17, "A", "C0G"},
-                                               {"BX", 2, 475, "C", "X7R"}};
+constexpr Characteristic kCharacteristics[] = {{"BP", kC0g, 17, "A", "C0G"},
+                                               {"BX", kX7r, 475, "C", "X7R"}};
 
 struct VoltageLetter {
   const char* letter;
@@ -264,12 +264,12 @@ void HandleMil123Part() {
   sel.CaseIndex = slash->caseIndex;
   sel.DielectricIndex = characteristic->dielectric;
   gChip.DielectricK = characteristic->dielectricK;
-  if (characteristic->dielectric == 1) gResults.DielBPFlag = 1;
+  if (characteristic->dielectric == kC0g) gResults.DielBPFlag = 1;
   else gResults.DielBXFlag = 1;
-  f.LineFreqText.setVisible(characteristic->dielectric == 2);
+  f.LineFreqText.setVisible(characteristic->dielectric == kX7r);
 
   m.Mil123CapCodes = Mil123Codes(slash->slash, characteristic->text);
-  if (std::string(slash->slash) == "A10" && characteristic->dielectric == 1) gChip.Cascades = 2;
+  if (std::string(slash->slash) == "A10" && characteristic->dielectric == kC0g) gChip.Cascades = 2;
 
   // A lower-case "r" typed as the decimal point of a small value.
   const std::string typed = f.T_Cap_c.text();

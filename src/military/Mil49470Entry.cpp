@@ -157,7 +157,7 @@ bool SelectPart(MainForm& f, const Pin& pin, const std::string& maker, const Mil
   if (maker[5] == 'A') {
     if (!SelectOffered(f.CB_Dielectric, "C0G")) return false;
     f.LineFreqText.setVisible(false);
-    gSelection.DielectricIndex = 1;
+    gSelection.DielectricIndex = kC0g;
     gChip.LengthWidthScale = 0.82;
     gResults.DielBPFlag = 1;
     gChip.DielectricK = 17;
@@ -166,7 +166,7 @@ bool SelectPart(MainForm& f, const Pin& pin, const std::string& maker, const Mil
     // the AC-mains notice and a later switch of entry mode.
     if (!SelectOffered(f.CB_Dielectric, "X7R")) return false;
     f.LineFreqText.setVisible(true);
-    gSelection.DielectricIndex = 2;
+    gSelection.DielectricIndex = kX7r;
     gResults.DielBXFlag = 1;
     gChip.DielectricK = 475;
   }

@@ -68,7 +68,7 @@ struct Value {
 // and noted among the problems.
 std::vector<Value> OfferedValues(const std::string& characteristic, int voltage,
                                  std::vector<std::string>& problems) {
-  const int dielectric = characteristic == "BP" ? 1 : 2;
+  const int dielectric = characteristic == "BP" ? kC0g : kX7r;
   std::vector<Value> values;
   for (char multiplier = '3'; multiplier <= '7'; ++multiplier) {
     for (const char* mantissa : kE12) {

@@ -368,6 +368,13 @@ class ModelElectrical : public ModelTest {
     gTemps.TempRise = 10;
     SetTempCoefficients();
     allowance = {50, 75};
+    // A scaled case of 0.5 by 0.25 in, lead coefficients 1.16 and 100 and
+    // a volume factor of 0.1: 1.45 g.
+    gResults.LengthScaled = 0.5;
+    gResults.WidthScaled = 0.25;
+    gResults.LeadCoef1 = 1.16;
+    gResults.LeadCoef2 = 100;
+    gChip.VolumeFactor = 0.1;
   }
   // Calculate's steps 16 and 17: the model at the operating point, its
   // results and their warnings.
@@ -393,6 +400,17 @@ TEST_F(ModelElectrical, BelowResonance) {
   EXPECT_NEAR(at.Esr, at.EsrAt25, at.EsrAt25 * 1e-8);  // 25 degrees
   EXPECT_LT(gResults.Phase, -89.0);
   EXPECT_NEAR(gResults.Impedance, 1 / (2 * Pi * 1e5 * 1e-6) - 2 * Pi * 1e5 * 1e-9, 1e-4);
+}
+
+// What the results panel shows beside the model's values is worked out
+// here too: the power at the rise and the most the allowed rise takes
+// away, in single precision as shown, and the part's weight.
+TEST_F(ModelElectrical, PowerMaximumPowerAndWeight) {
+  Run();
+  const float current = static_cast<float>(at.CurrentAtRise);
+  EXPECT_EQ(op.Power, current * current * static_cast<float>(at.Esr));
+  EXPECT_EQ(op.MaxPower, 2.5f);  // 50 degrees over 20 degrees per W
+  EXPECT_DOUBLE_EQ(gResults.Weight, 1.45);
 }
 
 TEST_F(ModelElectrical, AtResonance) {

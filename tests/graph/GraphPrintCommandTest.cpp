@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/DesignState.h"
 #include "graph/GraphPrintCommand.h"
 #include "graph/GraphSession.h"
 #include "mainwindow/Report.h"
@@ -199,6 +200,13 @@ TEST_F(PrintGraph, ThePagesModelAgreesWithThePlotAtTheSameFrequency) {
   points.y1.assign(757, 0.0);
   points.y2.assign(757, 0.0);
   ComputePagePoints(sweep, points);
+  EXPECT_NEAR(points.y1[756], gGraph.GraphY1[735], 1e-5 * gGraph.GraphY1[735]);
+  // The page takes the model the plot was swept with, not one worked out
+  // again from the shared records as they stand.
+  const double capacitance = gSelection.Capacitance;
+  gSelection.Capacitance = 4 * capacitance;
+  ComputePagePoints(sweep, points);
+  gSelection.Capacitance = capacitance;
   EXPECT_NEAR(points.y1[756], gGraph.GraphY1[735], 1e-5 * gGraph.GraphY1[735]);
   // Kind 0: the ESR first, the impedance second, in milliohms.
   choose(kEsrImpedance);

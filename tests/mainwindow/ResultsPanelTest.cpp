@@ -29,13 +29,22 @@ class ResultsPanel : public ::testing::Test {
 
   // A plain result set, with the values under test replaced.
   struct Values {
-    float current = 1.5f, maxCurrent = 3.25f, esr = 0.05f, esrRes = 0.002f, esrHot = 0.04f;
+    float current = 1.5f, maxCurrent = 3.25f, esr = 0.05f, esrRes = 0.002f;
     float esl = 1.5e-9f, thermal = 20.0f, srf = 5e6f;
-    int16_t rise = 50;
+    float power = 0.1125f, maxPower = 2.5f;
   };
   static void show(const Values& v) {
-    ShowResults(v.current, v.maxCurrent, v.esr, v.esrRes, v.esrHot, v.esl, v.thermal, v.srf,
-                v.rise);
+    OperatingPoint op;
+    op.at.CurrentAtRise = v.current;
+    op.at.MaxCurrent = v.maxCurrent;
+    op.at.Esr = v.esr;
+    op.EsrAtResonance = v.esrRes;
+    op.model.Esl = v.esl;
+    op.model.ThermalRes = v.thermal;
+    op.model.SelfResonantFrequency = v.srf;
+    op.Power = v.power;
+    op.MaxPower = v.maxPower;
+    ShowResults(op);
   }
 
   ui::HeadlessServices services;
@@ -87,22 +96,17 @@ TEST_F(ResultsPanel, WritesEveryBoxCutToThreeDigits) {
   gResults.Phase = -89.987;
   gResults.RippleVoltage = 12.345;
   gResults.RippleVoltageShown = 24.99f;
-  gResults.LeadCoef1 = 1.16;
-  gResults.LeadCoef2 = 100;
-  gResults.LengthScaled = 0.5;
-  gResults.WidthScaled = 0.25;
-  gChip.VolumeFactor = 0.1;
+  gResults.Weight = 1.45;
   show(Values{});
   EXPECT_EQ(f().T_Specs[2].text(), "2");       // milliohms
   EXPECT_EQ(f().T_Specs[3].text(), "1.5");     // nanohenries
   EXPECT_EQ(f().T_Specs[4].text(), "20");
   EXPECT_EQ(f().weight_tb[5].text(), "1.45");
-  EXPECT_DOUBLE_EQ(gResults.Weight, 1.45);
   EXPECT_EQ(f().phase[0].text(), "-89.9");
   EXPECT_EQ(f().T_TempSpecs[0].text(), "1.5");
-  EXPECT_EQ(f().T_TempSpecs[1].text(), "0.112");  // 1.5 A squared through 50 mOhms
+  EXPECT_EQ(f().T_TempSpecs[1].text(), "0.112");
   EXPECT_EQ(f().T_TempSpecs[3].text(), "3.25");
-  EXPECT_EQ(f().T_TempSpecs[4].text(), "2.5");  // 50 degrees over 20 degrees per W
+  EXPECT_EQ(f().T_TempSpecs[4].text(), "2.5");
   EXPECT_EQ(f().T_TempSpecs[5].text(), "12.3");
   EXPECT_EQ(f().T_TempSpecs[6].text(), "24.9");
   for (int i : {3, 4, 6}) EXPECT_EQ(f().T_TempSpecs[i].backColor(), ui::colors::white) << i;
@@ -127,14 +131,16 @@ TEST_F(ResultsPanel, AMaximumCurrentOfMinusOneMeansThereIsNone) {
 TEST_F(ResultsPanel, ValuesThatAreNotFiniteLeaveTheirBoxesBlank) {
   const float inf = std::numeric_limits<float>::infinity();
   Values v;
-  v.thermal = 0;  // the maximum power has no value
+  v.thermal = 0;
+  v.maxPower = inf;
   v.esr = std::numeric_limits<float>::quiet_NaN();
+  v.power = v.esr;
   v.maxCurrent = inf;
   v.srf = inf;
   show(v);
   EXPECT_EQ(f().T_TempSpecs[4].text(), "");
   EXPECT_EQ(f().T_FreqSpecs[0].text(), "");
-  EXPECT_EQ(f().T_TempSpecs[1].text(), "");  // power through that ESR
+  EXPECT_EQ(f().T_TempSpecs[1].text(), "");
   EXPECT_EQ(f().T_TempSpecs[3].text(), "");
   EXPECT_EQ(f().T_Specs[1].text(), "");
   EXPECT_EQ(f().T_Specs[4].text(), "0");
