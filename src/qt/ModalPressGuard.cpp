@@ -177,6 +177,7 @@ class ModalPressGuard : public QObject, public QAbstractNativeEventFilter {
       link_->offset = link_->sure = *height;
       link_->agreed = true;
     }
+    if (recent_.back().stamp == stamp) return;  // seen again, or made with it
     if (recent_.size() == kRecent) recent_.erase(recent_.begin());
     recent_.push_back({stamp, offset});
   }
