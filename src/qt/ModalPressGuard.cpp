@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -16,6 +17,12 @@
 #include <QWindow>
 
 #include "qt/Binder.h"
+
+#ifdef QUENTA_HAVE_XCB
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#include <cstdlib>
+#endif
 
 namespace qtui {
 
@@ -35,6 +42,18 @@ constexpr qint64 kLongestLag = 5000;  // ms
 // monotonic clock and this costs a few ms after minutes without input.
 constexpr qint64 kSlipPeriod = 10'000;  // ms of the program's clock per ms
 
+// Two stamped events agree on the link when they were made at least
+// kApart apart and read with delays within kAgreement of each other: read
+// together after a busy moment, events made kApart apart differ by about
+// that much, so two that agree were each read as soon as they came (or,
+// by chance, both equally late). kAgreement also bounds the jitter of a
+// prompt read that leaves the link as it is.
+constexpr qint64 kAgreement = 25;  // ms
+constexpr qint64 kApart = 40;      // ms
+
+// How many of the latest stamped events are kept to find two that agree.
+constexpr std::size_t kRecent = 16;
+
 // When the user made an input event: the window system's timestamp, or,
 // for an event that carries none, when the program read it. Only times of
 // one kind are compared.
@@ -51,9 +70,24 @@ struct UserTime {
   }
 };
 
-class ModalPressGuard : public QObject {
+class ModalPressGuard : public QObject, public QAbstractNativeEventFilter {
  public:
-  explicit ModalPressGuard(QObject* parent) : QObject(parent) { clock_.start(); }
+  explicit ModalPressGuard(QObject* parent) : QObject(parent) {
+    clock_.start();
+#ifdef QUENTA_HAVE_XCB
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && x11 && x11->connection()) {
+      static constexpr char kName[] = "_QUENTA10_SHOWN";
+      x11_ = x11->connection();
+      const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(x11_, 0, sizeof kName - 1, kName);
+      if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(x11_, cookie, nullptr)) {
+        shownAtom_ = reply->atom;
+        std::free(reply);
+      }
+      qApp->installNativeEventFilter(this);
+    }
+#endif
+  }
 
  protected:
   // Input events are seen where the window system delivers them and again
@@ -101,6 +135,15 @@ class ModalPressGuard : public QObject {
   // read late (the program busy as the user made it, however long) lowers
   // no link, nor does one seen again on the widgets it reaches (a key
   // passed on once the box it opened has closed).
+  // The link is sure while nothing shows that the events it rests on were
+  // read late: seated by one event, or agreed on by two (see kAgreement).
+  // An event that raises it by more than kAgreement shows that they were
+  // (the program was busy), or is itself stamped ahead of the others of
+  // its clock: the link is unsure until two events agree again. Two that
+  // agree on the new height confirm it (the events before were read late);
+  // two that agree on the sure height or above set the higher one aside,
+  // and so do two that agree below a height only one event gave, so that a
+  // single event ahead of the others does not hold the link up.
   // A stamp more than kLongestLag from the link, ahead of it, or behind it
   // and earlier than every stamp seen since the link was seated, comes from
   // another clock, or from the same one wrapped or restarted: it seats the
@@ -111,26 +154,45 @@ class ModalPressGuard : public QObject {
     if (stamp == 0) return;
     const qint64 now = clock_.elapsed();
     const qint64 offset = stamp - now;
-    if (!link_ || offset > linkNow(now) + kLongestLag ||
-        (offset < linkNow(now) - kLongestLag && stamp < link_->lowest)) {
-      link_ = Link{offset, now, stamp};
+    if (link_) slip(now);
+    if (!link_ || offset > link_->offset + kLongestLag ||
+        (offset < link_->offset - kLongestLag && stamp < link_->lowest)) {
+      link_ = Link{offset, offset, now, stamp, false};
+      recent_.assign(1, {stamp, offset});
       return;
     }
-    if (offset >= linkNow(now)) {
-      link_->offset = offset;
-      link_->at = now;
-    }
+    link_->offset = std::max(link_->offset, offset);
     link_->lowest = std::min(link_->lowest, stamp);
+    // The highest height this event and one of the latest agree on.
+    std::optional<qint64> height;
+    for (const Stamped& r : recent_)
+      if (qAbs(stamp - r.stamp) >= kApart && qAbs(offset - r.offset) <= kAgreement)
+        height = std::max(height.value_or(r.offset), std::max(offset, r.offset));
+    if (height && *height >= link_->sure - kAgreement) {
+      if (*height < link_->offset - kAgreement) link_->offset = std::max(link_->sure, *height);
+      link_->sure = std::max(link_->sure, *height);
+      link_->agreed = true;
+    } else if (height && !link_->agreed) {
+      // Below the one event the link was seated by: that one was ahead.
+      link_->offset = link_->sure = *height;
+      link_->agreed = true;
+    }
+    if (recent_.back().stamp == stamp) return;  // seen again, or made with it
+    if (recent_.size() == kRecent) recent_.erase(recent_.begin());
+    recent_.push_back({stamp, offset});
   }
-  qint64 linkNow(qint64 now) const { return link_->offset - (now - link_->at) / kSlipPeriod; }
-
-  // Now on the window system's clock, as far as the program can tell: now
-  // on the program's plus the link. Every event was made before it was
-  // read, so this can only come early, never late.
-  std::optional<qint64> userClockNow() const {
-    if (!link_) return std::nullopt;
-    const qint64 now = clock_.elapsed();
-    return now + linkNow(now);
+  // Lets the link slip early by kSlipPeriod up to now.
+  void slip(qint64 now) {
+    const qint64 ms = (now - link_->at) / kSlipPeriod;
+    link_->offset -= ms;
+    link_->sure -= ms;
+    link_->at += ms * kSlipPeriod;
+  }
+  bool linkSure() const { return link_ && link_->offset - link_->sure <= kAgreement; }
+  // The link now, when it is sure.
+  std::optional<qint64> sureLinkNow() const {
+    if (!linkSure()) return std::nullopt;
+    return link_->offset - (clock_.elapsed() - link_->at) / kSlipPeriod;
   }
 
   // A modal window opened or closed: the series under way and the keys
@@ -144,15 +206,50 @@ class ModalPressGuard : public QObject {
   // A modal window appeared: for the double-click interval it takes no
   // press, counted from when the program shows it and from that moment on
   // the window system's clock; the window is remembered while it is up.
+  // On X11 the server tells the moment: a property of the window, changed
+  // as it is shown (in the request flushed with its mapping), comes back
+  // with the server's time, the clock the presses are stamped with.
   void opened(QWidget* window) {
     forgetClosed();
     std::erase_if(opened_, [window](const Opening& o) { return o.window == window; });
-    opened_.push_back({window, window->windowHandle(), clock_.elapsed(), userClockNow()});
+    opened_.push_back({window, window->windowHandle(), clock_.elapsed(), std::nullopt});
+#ifdef QUENTA_HAVE_XCB
+    if (x11_ && shownAtom_ != XCB_ATOM_NONE) {
+      const auto id = static_cast<xcb_window_t>(window->winId());
+      const std::uint32_t value = ++xcbChanges_;
+      xcb_change_property(x11_, XCB_PROP_MODE_REPLACE, id, shownAtom_, XCB_ATOM_CARDINAL, 32, 1, &value);
+      auto c = std::find_if(changes_.begin(), changes_.end(), [id](const Changes& c) { return c.window == id; });
+      if (c == changes_.end()) c = changes_.insert(changes_.end(), {id, 0, 0});
+      opened_.back().xcbWindow = id;
+      opened_.back().xcbChange = ++c->made;
+    }
+#endif
   }
 
   void forgetClosed() {
     std::erase_if(opened_, [](const Opening& o) { return !o.window || !o.window->isVisible(); });
   }
+
+#ifdef QUENTA_HAVE_XCB
+  // The server's time of the property changed as a window was shown. A
+  // window's notices come in the order of its changes: the one that
+  // answers the change made at its latest showing gives its appearance.
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+    const auto* notice = static_cast<const xcb_property_notify_event_t*>(message);
+    if (notice->atom != shownAtom_ || shownAtom_ == XCB_ATOM_NONE) return false;
+    auto c = std::find_if(changes_.begin(), changes_.end(),
+                          [notice](const Changes& c) { return c.window == notice->window; });
+    if (c == changes_.end()) return false;
+    ++c->noticed;
+    for (Opening& o : opened_)
+      if (o.xcbWindow == c->window && o.xcbChange == c->noticed) o.serverAt = notice->time;
+    if (c->noticed == c->made) changes_.erase(c);
+    return false;
+  }
+#endif
 
   // Whether a press made at `t` reaches a modal window that has just
   // appeared: where the window system delivers it, before the window gives
@@ -160,17 +257,23 @@ class ModalPressGuard : public QObject {
   // directly. It has when it is read within the double-click interval of
   // the window's appearance (the window came up late after a busy moment),
   // or when it was made within that interval or before it (the program,
-  // busy, reads it late); a press stamped far before the appearance is
-  // judged by when it is read alone.
+  // busy, reads it late), judged by the server's time of the appearance
+  // where it tells it, else by the sure link: while the link is unsure
+  // every stamped press on the window is taken as made within it. A press
+  // stamped far before the appearance is judged by when it is read alone.
   bool onJustOpened(const QObject* watched, const UserTime& t) {
     forgetClosed();
     if (auto* w = qobject_cast<const QWidget*>(watched)) watched = w->window();
     const qint64 now = clock_.elapsed();
     const int interval = QApplication::doubleClickInterval();
+    const std::optional<qint64> link = sureLinkNow();
     return std::any_of(opened_.begin(), opened_.end(), [&](const Opening& o) {
       if (o.window.data() != watched && o.handle.data() != watched) return false;
       if (now - o.at < interval) return true;
-      return t.stamped && o.userAt && t.ms < *o.userAt + interval && t.ms > *o.userAt - kLongestLag;
+      if (!t.stamped || !link_) return false;
+      const qint64 appeared = o.serverAt ? *o.serverAt : o.at + link.value_or(link_->offset);
+      if (t.ms <= appeared - kLongestLag) return false;
+      return t.ms < appeared + interval || (!o.serverAt && !link);
     });
   }
 
@@ -233,19 +336,39 @@ class ModalPressGuard : public QObject {
   std::uint64_t boundaries_ = 0;
 
   struct Link {
-    qint64 offset;  // stamp - time read, ms
-    qint64 at;      // when it was last raised, ms of clock_
+    qint64 offset;  // the highest (stamp - time read) since it was seated, ms
+    qint64 sure;    // the highest one it was sure of, ms
+    qint64 at;      // when both were last slipped, ms of clock_
     qint64 lowest;  // the earliest stamp seen since it was seated
+    bool agreed;    // whether two events agreed on it since it was seated
   };
   std::optional<Link> link_;
+  struct Stamped {
+    qint64 stamp, offset;
+  };
+  std::vector<Stamped> recent_;  // the latest stamped events, oldest first
 
   struct Opening {
     QPointer<QWidget> window;
     QPointer<QWindow> handle;
-    qint64 at;                     // ms of clock_
-    std::optional<qint64> userAt;  // on the window system's clock, when known
+    qint64 at;                       // ms of clock_
+    std::optional<qint64> serverAt;  // on the window system's clock, where it tells
+    std::uint32_t xcbWindow = 0;
+    std::uint32_t xcbChange = 0;  // the number of the change made as it was shown
   };
   std::vector<Opening> opened_;
+
+#ifdef QUENTA_HAVE_XCB
+  xcb_connection_t* x11_ = nullptr;
+  xcb_atom_t shownAtom_ = XCB_ATOM_NONE;
+  std::uint32_t xcbChanges_ = 0;
+  // The changes made on each window whose notices have not all come back.
+  struct Changes {
+    xcb_window_t window;
+    std::uint32_t made, noticed;
+  };
+  std::vector<Changes> changes_;
+#endif
 
   struct {
     bool valid = false;

@@ -15,7 +15,8 @@
 // - a modal window takes no press (nor double click) for the double-click
 //   interval after it appears, whatever opened it: a press read within that
 //   interval of the program showing it, or made within it (or before it)
-//   by the window system's timestamps, however late it is read;
+//   by the window system's timestamps, however late it and the events
+//   before it are read;
 // - a press belongs to a click series while it follows the series' previous
 //   press within the double-click interval and distance, however many
 //   presses there are; once a modal window opens or closes while a series
@@ -30,13 +31,24 @@
 // Series, keys and the interval after a window appears are judged in the
 // user's time, by the window system's timestamps of the events, not by when
 // the program reads them: a program kept busy for a moment reads a whole
-// gesture at once. When a window appears on that clock is known from when
-// the program shows it and the link between the two clocks that the
-// stamped event read most promptly gives: one read late (the program busy
-// as the user made it) puts the window's appearance no earlier. An event
-// with no timestamp counts from when it is read, and a press stamped far
-// before the window appeared (another clock, a wrap) is judged by when it
-// is read alone.
+// gesture at once. When a window appears on that clock:
+// - on X11 the server tells it: a property changed on the window as it is
+//   shown comes back stamped with the server's time, the clock the presses
+//   are stamped with;
+// - elsewhere it is known from when the program shows it and the link
+//   between the two clocks that the stamped event read most promptly
+//   gives, while the link is sure: seated by one event, or agreed on by
+//   two made apart and read with the same delay. An event that raises the
+//   link shows the events before it were read late (or is itself stamped
+//   ahead of the others of its clock), and until two events agree again
+//   every stamped press on a window that has appeared is taken as made
+//   within the interval, however late it is read: the events around it
+//   may all have been read late. Any pointer movement the program reads
+//   at once makes it sure again, and a single event ahead of the others is
+//   set aside then, so that it does not hold the link up.
+// An event with no timestamp counts from when it is read, and a press
+// stamped far before the window appeared (another clock, a wrap) is judged
+// by when it is read alone.
 // A click elsewhere or after a pause, and every key pressed anew, work at
 // once. Releases pass: a release that never arrives would leave a widget
 // pressed, while one without its press does nothing.

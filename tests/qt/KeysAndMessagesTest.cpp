@@ -667,6 +667,103 @@ TEST_F(PressesAndDialogs, AClickJustAfterABoxOpenedByAGestureReadLateAnswersNoth
   }
 }
 
+// The program is busy from its start: the first events it reads on a clock
+// are read late, all at once (Enter alone, or a click and then Enter, read
+// a second late), and it is busy again just after the box comes up. A
+// click made 0.2 s after the box appeared, read 0.6 s later, answers
+// nothing, however early those events make the box's appearance look; a
+// click once it has been read, the pointer moved there and read at once,
+// answers it. (Each case starts on a clock of its own, far ahead of the
+// one before, as a program's first events do.)
+TEST_F(PressesAndDialogs, AClickJustAfterABoxOpenedByTheFirstEventsReadLateAnswersNothing) {
+  auto& f = form();
+  manualCapacitance("100 uF");
+  const QPoint pointer = window->mapToGlobal(QPoint(40, 40));
+  int clock = 0;  // the user's clock against the tests' one, ms
+  for (const char* typed : {"100 uF", "47nF"}) {  // the re-entry dialog, a notice
+    for (const bool clickFirst : {false, true}) {
+      retype(typed);
+      focus(f.T_Capacitance);
+      QTest::qWait(readTime());
+      clock += 10 * qttest::kUserClockStart;
+      const auto now = [&] { return userNow() + clock; };
+      int seen = 0, moved = 0;
+      std::vector<bool> openAfterClick;
+      reading = nullptr;
+      user = [&](QWidget* modal) {
+        if (!seen) seen = now();
+        buttonOver(modal, pointer);
+        const QPoint moveTo = pointer + QPoint(2, 2);
+        if (openAfterClick.size() == 2) {
+          pressEscape(modal);
+          return;
+        } else if (openAfterClick.empty()) {
+          if (!hasRead(modal, 800)) return;
+          clickAt(pointer, seen + 200);
+        } else if (!moved) {
+          QWindow* handle = modal->windowHandle();
+          qt_handleMouseEvent(handle, handle->mapFromGlobal(QPointF(moveTo)), moveTo, Qt::NoButton,
+                              Qt::NoButton, QEvent::MouseMove, {}, moved = now());
+          return;
+        } else if (now() - moved >= 60) {
+          clickAt(moveTo, now());
+        } else {
+          return;
+        }
+        QApplication::processEvents();
+        openAfterClick.push_back(QApplication::activeModalWidget() == modal);
+      };
+      countAfresh();
+      QWidget* box = QApplication::focusWidget();
+      const int read = now();
+      if (clickFirst) clickAt(box->mapToGlobal(box->rect().center()), read - 1500);
+      sendKey(box, QEvent::KeyPress, read - 1000);
+      sendKey(box, QEvent::KeyRelease, read - 960);
+      EXPECT_EQ(openAfterClick, (std::vector<bool>{true, false})) << typed << clickFirst;
+      EXPECT_EQ(boxesAndDialogs(), 1) << typed << clickFirst;
+    }
+  }
+}
+
+// One event stamped seconds ahead of the others of its clock, also the
+// first on a clock, does not hold the link up: a box that comes up later
+// takes a click made once it has been read, read at once.
+TEST_F(PressesAndDialogs, OneEventStampedAheadLeavesLaterBoxesTheirClicks) {
+  auto& f = form();
+  manualCapacitance("100 uF");
+  const QPoint pointer = window->mapToGlobal(QPoint(40, 40));
+  int clock = 0;  // the user's clock against the tests' one, ms
+  for (const bool newClock : {false, true}) {
+    for (const int ahead : {1000, 2800, 4900}) {
+      retype("47nF");
+      focus(f.T_Capacitance);
+      QTest::qWait(readTime());
+      if (newClock) clock += 10 * qttest::kUserClockStart;
+      QWindow* handle = window->windowHandle();
+      const QPoint aside = pointer + QPoint(ahead / 100, newClock ? 5 : 0);
+      qt_handleMouseEvent(handle, handle->mapFromGlobal(QPointF(aside)), aside, Qt::NoButton,
+                          Qt::NoButton, QEvent::MouseMove, {}, userNow() + clock + ahead);
+      QTest::qWait(100);
+      std::vector<bool> openAfterClick;
+      reading = nullptr;
+      user = [&](QWidget* modal) {
+        buttonOver(modal, pointer);
+        if (!openAfterClick.empty()) return pressEscape(modal);
+        if (!hasRead(modal, readTime())) return;
+        clickAt(pointer, userNow() + clock);
+        QApplication::processEvents();
+        openAfterClick.push_back(QApplication::activeModalWidget() == modal);
+      };
+      countAfresh();
+      QWidget* box = QApplication::focusWidget();
+      sendKey(box, QEvent::KeyPress, userNow() + clock);
+      sendKey(box, QEvent::KeyRelease, userNow() + clock);
+      EXPECT_EQ(openAfterClick, std::vector<bool>{false}) << ahead << newClock;
+      EXPECT_EQ(boxesAndDialogs(), 1) << ahead << newClock;
+    }
+  }
+}
+
 // A click series whose first click opens a box (a bar stepped a few values
 // at an even pace, a double or triple click) goes on on the box's button,
 // which lies under the pointer, before the user has read the box: however
