@@ -37,6 +37,20 @@ double FrequencyInRange(double kilohertz) {
   return kilohertz > kHighestKilohertz ? kHighestKilohertz : kilohertz;
 }
 
+// Sets a flag for a scope, and puts it back as it was however the scope
+// ends.
+class ScopedFlag {
+ public:
+  ScopedFlag(bool& flag, bool value) : flag_(flag), saved_(flag) { flag = value; }
+  ~ScopedFlag() { flag_ = saved_; }
+  ScopedFlag(const ScopedFlag&) = delete;
+  ScopedFlag& operator=(const ScopedFlag&) = delete;
+
+ private:
+  bool& flag_;
+  bool saved_;
+};
+
 // Set while a box moves its bar for a text typed into it.
 bool gKeepTypedText = false;
 // Set while the frequency box, left with the frequency in use, writes it
@@ -66,11 +80,7 @@ void Colour(ui::Control& box, TempLevel level) {
 void MoveBarForTypedText(ui::ScrollBar& bar, int position) {
   // Put back as it was however the move ends, or every later move would
   // leave its box alone.
-  struct Restore {
-    bool saved = gKeepTypedText;
-    ~Restore() { gKeepTypedText = saved; }
-  } restore;
-  gKeepTypedText = true;
+  const ScopedFlag keep(gKeepTypedText, true);
   bar.setValue(position);
 }
 
@@ -130,11 +140,8 @@ void T_Frequency_LostFocus() {
   // typed. Leaving the box calculates once, at that value.
   {
     const HeldCalculations held;
-    struct Restore {
-      bool saved = gFrequencyUnchanged;
-      ~Restore() { gFrequencyUnchanged = saved; }
-    } restore;
-    gFrequencyUnchanged = kilohertz == FrequencyAsLeft(gSelection.Frequency / 1000);
+    const ScopedFlag unchanged(gFrequencyUnchanged,
+                               kilohertz == FrequencyAsLeft(gSelection.Frequency / 1000));
     f.HS_Frequency.setValue(PositionOfFrequency(kilohertz));
     f.T_Frequency.setText(FrequencyText(kilohertz));
   }

@@ -1,7 +1,6 @@
 #include "mainwindow/PrintScreen.h"
 
 #include "catalogue/DesignState.h"
-#include "mainwindow/Commands.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/Report.h"
 #include "ui/Printer.h"

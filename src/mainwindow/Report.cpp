@@ -6,7 +6,6 @@
 #include "catalogue/NumberHelpers.h"
 #include "catalogue/NumberText.h"
 #include "engine/ChipDesign.h"
-#include "mainwindow/Commands.h"
 #include "mainwindow/MainForm.h"
 #include "ui/Printer.h"
 #include "ui/Services.h"
