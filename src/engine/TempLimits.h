@@ -7,6 +7,8 @@ namespace quenta {
 // The ambient scroll bar stands at the ambient plus this offset: its left
 // end is -75 degrees C.
 constexpr int kAmbientOffset = 75;
+// The highest ambient temperature (degrees C) the ambient bar offers.
+constexpr int kAmbientHighest = 200;
 // The largest temperature rise (degrees C) the rise bar offers and the
 // temperature-rise graph plots.
 constexpr int kRiseLimit = 150;

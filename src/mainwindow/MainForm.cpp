@@ -49,7 +49,7 @@ MainForm::MainForm() : ui::Form("F_QuentaMainForm") {
   Frame7.setCaption("Ambient Temperature(\u00B0C)");
   T_TempAmbient.setText("25");
   // The ambient bar runs from -75 to 200 degrees and starts at 25.
-  HS_TempAmbient.setMax(200 + kAmbientOffset);
+  HS_TempAmbient.setMax(kAmbientHighest + kAmbientOffset);
   HS_TempAmbient.setLargeChange(5);
   HS_TempAmbient.setValue(25 + kAmbientOffset);
   Frame12.setCaption("Temperature Rise(\u00B0C)");

@@ -19,9 +19,6 @@ constexpr double kLogSpan = 6.301029996;    // decades from 50 Hz to 100 MHz
 constexpr int kPositions = 500;
 constexpr double kLowestKilohertz = 0.05;
 constexpr double kHighestKilohertz = 100000;
-constexpr double kAmbientLowest = -kAmbientOffset;  // the ambient bar's left end
-constexpr double kAmbientHighest = 200;
-constexpr double kRiseHighest = kRiseLimit;
 
 // A temperature typed into a box: its leading number, rounded down and held
 // within the range in floating point, before it becomes a whole number.
@@ -158,8 +155,9 @@ void T_TempAmbient_Change() {
   MainForm& f = F_QuentaMainForm();
   const std::string text = f.T_TempAmbient.text();
   if (text == "-") return;  // a minus sign typed first
+  // Held within the ambient bar's range, -75 to 200 degrees.
   gTemps.TempAmbient =
-      static_cast<int16_t>(TypedTemperature(text, kAmbientLowest, kAmbientHighest));
+      static_cast<int16_t>(TypedTemperature(text, -kAmbientOffset, kAmbientHighest));
   {
     // The box keeps what was typed, so that the next key goes on from it
     // ("-0" of "-05" is not written back as "0"): one change, one
@@ -180,7 +178,7 @@ void HS_TempRise_Change() {
 
 void T_TempRise_Change() {
   MainForm& f = F_QuentaMainForm();
-  const int rise = TypedTemperature(f.T_TempRise.text(), 0, kRiseHighest);
+  const int rise = TypedTemperature(f.T_TempRise.text(), 0, kRiseLimit);
   gTemps.TempRise = static_cast<int16_t>(rise);
   {
     // The box keeps what was typed ("3," of "3,5" is not written back as
